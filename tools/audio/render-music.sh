@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 readonly score=$1 output=$2
-readonly LOUDNESS=-18 BEATS_PER_BAR=4 TICKS_PER_BEAT=480
+readonly LOUDNESS=-19 BEATS_PER_BAR=4 TICKS_PER_BEAT=480
 
 # Prints the length in samples, up to the end of the bar in which the last note starts.
 loop_length() {
@@ -22,7 +22,7 @@ length=$(loop_length "$scratch/score.mid")
 
 # Filter and compress before the cut, so that both sides of the seam are treated as one sound.
 sox "$scratch/raw.wav" "$scratch/whole.wav" highpass 35 treble 2 5000 norm -6 \
-    compand 0.002,0.12 6:-60,-60,-18,-18,0,-12 0 -20 0.003
+    compand 0.001,0.12 6:-60,-60,-20,-20,0,-13 0 -20 0.003
 
 # What rings on after the last bar is laid over the first, as if the piece had just been played.
 sox "$scratch/whole.wav" "$scratch/tail.wav" trim "${length}s"
