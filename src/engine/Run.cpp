@@ -1,0 +1,75 @@
+#include "engine/Run.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+Run::Run() {
+    RunLocalBase::ResetAll();
+}
+
+Run::~Run() {
+    World::Current().Clear(true);
+    Job::EndAll();
+    RunLocalBase::ResetAll();
+}
+
+void Run::Launch(Program program) {
+    Scene::SetCatalogue(std::move(program.scenes));
+    Scene::Load(program.firstScene);
+    Scene::LoadRequested();
+    for (const Action& hook : program.loadHooks) {
+        Log::Guarded(hook);
+    }
+    World::Current().StartNewComponents();
+    // CONNECT: ui::UpdateLayout
+}
+
+void Run::Frame(float unscaledSeconds) {
+    World& world = World::Current();
+    Time::BeginFrame(unscaledSeconds, Scene::HasExclusive());
+    Input::BeginFrame();
+    // CONNECT: ui::DispatchInput
+    while (Time::TakeFixedStep()) {
+        world.RunPhase(&Component::OnFixedStep);
+        // CONNECT: Physics::Step
+    }
+    world.RunPhase(&Component::OnFrame);
+    Job::ResumeDue(Job::Phase::AfterFrameCallbacks);
+    // CONNECT: Animator::AdvanceAll
+    world.RunPhase(&Component::OnLateFrame);
+    Job::ResumeDue(Job::Phase::EndOfFrame);
+    world.DestroyDoomed();
+    Scene::LoadRequested();
+    // So that nothing is drawn before it has started.
+    world.StartNewComponents();
+    // CONNECT: ui::UpdateLayout
+}
+
+void Run::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) {
+        return;
+    }
+    World::Current().Broadcast([paused](Component& component) { component.OnPause(paused); });
+    if (paused) {
+        Prefs::Flush();
+    }
+}
+
+void Run::SetFocused(bool focused) {
+    if (std::exchange(focused_, focused) != focused) {
+        World::Current().Broadcast([focused](Component& component) { component.OnFocus(focused); });
+    }
+}
+
+void Run::Quit() {
+    World::Current().Broadcast([](Component& component) { component.OnQuit(); });
+    Prefs::Flush();
+}
+
+} // namespace engine

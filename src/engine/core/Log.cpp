@@ -1,0 +1,39 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Failure.h"
+
+#include <utility>
+
+namespace engine::Log {
+namespace {
+
+Sink& CurrentSink() {
+    static Sink sink;
+    return sink;
+}
+
+} // namespace
+
+Sink SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
+
+void Write(Level level, std::string_view text) {
+    if (const Sink& sink = CurrentSink()) {
+        sink(level, text);
+    }
+}
+
+void Unhandled(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure& failure) {
+        Write(Level::Error, failure.what());
+    } catch (const std::exception& exception) {
+        Write(Level::Fault, "Unexpected exception: {0}", exception);
+    } catch (...) {
+        Write(Level::Fault, "Unexpected exception of an unknown type");
+    }
+}
+
+} // namespace engine::Log

@@ -1,0 +1,28 @@
+#pragma once
+
+// The stored settings: one integer, float or text per key.
+//
+// Reads and writes go to memory. Only `Flush` reaches storage, and it also happens when the application pauses or
+// quits. A value of another type than the one asked for reads as the fallback, and so does a float that is not finite.
+
+#include <string>
+#include <string_view>
+
+namespace engine::Prefs {
+
+bool Has(std::string_view key);
+void Delete(std::string_view key);
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string value);
+
+/// Writes all changes in one durable transaction; it costs nothing when there are none. A failure is logged and gives
+/// false, and the next flush tries again.
+bool Flush();
+
+} // namespace engine::Prefs

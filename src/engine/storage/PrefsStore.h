@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// Where the stored settings lie between runs. A run is provided with one, and game code reaches it through `Prefs`.
+class PrefsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    /// A key without a value is to be deleted.
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
+
+    virtual ~PrefsStore() = default;
+
+    virtual Values Load() = 0;
+    /// Makes all the changes durable, or throws `Failure` and makes none.
+    virtual void Commit(const Changes& changes) = 0;
+};
+
+} // namespace engine

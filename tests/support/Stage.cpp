@@ -1,0 +1,77 @@
+#include "support/Stage.h"
+
+#include "engine/input/Input.h"
+
+namespace support {
+
+using engine::TouchEvent;
+
+void Stage::NewRun() {
+    run.emplace();
+    Equip();
+}
+
+void Stage::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        PlayFrame();
+    }
+}
+
+void Stage::Seconds(double seconds) {
+    Frames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool Stage::Until(const std::function<bool()>& condition, double limitSeconds) {
+    for (double elapsed = 0; !condition(); elapsed += FrameSeconds) {
+        if (elapsed >= limitSeconds) {
+            return false;
+        }
+        PlayFrame();
+    }
+    return true;
+}
+
+void Stage::Press(Vec2 position) {
+    engine::Input::Queue(TouchEvent{TouchEvent::Kind::Down, position});
+    PlayFrame();
+}
+
+void Stage::MoveTo(Vec2 position) {
+    engine::Input::Queue(TouchEvent{TouchEvent::Kind::Move, position});
+    PlayFrame();
+}
+
+void Stage::Release() {
+    engine::Input::Queue(TouchEvent{TouchEvent::Kind::Up, engine::Input::PointerPosition()});
+    PlayFrame();
+}
+
+void Stage::Tap(Vec2 position) {
+    Press(position);
+    Release();
+}
+
+void Stage::Drag(Vec2 from, Vec2 to, int frames) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i) {
+        MoveTo(engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    Release();
+}
+
+void Stage::Back() {
+    engine::Input::Queue(engine::BackKeyEvent{});
+    PlayFrame();
+}
+
+void Stage::Equip() {
+    engine::Provide<engine::Clock>(clock);
+    engine::Provide<engine::PrefsStore>(save);
+}
+
+void Stage::PlayFrame() {
+    clock.Advance(FrameSeconds);
+    run->Frame(FrameSeconds);
+}
+
+} // namespace support
