@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine::ui {
+
+/// A label. It asks a layout for its unwrapped width, and for the height that it needs at the width it has.
+class Text final : public Graphic, public LayoutElement {
+public:
+    explicit Text(TextStyle style = {}, Color color = Color::White);
+
+    const std::string& GetText() const;
+    /// Costs nothing when the text is the same.
+    void SetText(std::string_view text);
+
+    const TextStyle& Style() const;
+    void SetStyle(const TextStyle& style);
+
+    /// As laid out in the present rectangle.
+    const TextLayout& Layout();
+
+    float PreferredWidth() override;
+    float PreferredHeight() override;
+};
+
+} // namespace engine::ui
