@@ -1,5 +1,6 @@
 #include "engine/Run.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +56,7 @@ void Run::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) {
         return;
     }
+    Use<AudioDevice>().SetSuspended(paused);
     World::Current().Broadcast([paused](Component& component) { component.OnPause(paused); });
     if (paused) {
         Prefs::Flush();

@@ -67,6 +67,8 @@ void Stage::Back() {
 void Stage::Equip() {
     engine::Provide<engine::Clock>(clock);
     engine::Provide<engine::PrefsStore>(save);
+    engine::Provide<engine::AudioDevice>(audio);
+    audio.SetSuspended(false);
 }
 
 void Stage::PlayFrame() {

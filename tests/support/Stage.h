@@ -3,6 +3,7 @@
 #include "engine/Prelude.h"
 #include "engine/Run.h"
 #include "engine/time/VirtualClock.h"
+#include "support/AudioRecorder.h"
 #include "support/LogRecorder.h"
 #include "support/MemoryPrefsStore.h"
 
@@ -40,6 +41,7 @@ public:
     LogRecorder log;
     engine::VirtualClock clock;
     MemoryPrefsStore save;
+    AudioRecorder audio{clock};
     std::optional<engine::Run> run;
 
 protected:

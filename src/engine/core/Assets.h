@@ -8,10 +8,16 @@
 
 namespace engine::Assets {
 
-/// The installation is incomplete; the game cannot go on.
-class Missing : public std::runtime_error {
+/// The installation is damaged; the game cannot go on.
+class Broken : public std::runtime_error {
 public:
-    explicit Missing(const std::string& path) : std::runtime_error("missing asset: " + path) {}
+    Broken(const std::string& path, const std::string& reason)
+        : std::runtime_error("cannot use the asset " + path + ": " + reason) {}
+};
+
+class Missing : public Broken {
+public:
+    explicit Missing(const std::string& path) : Broken(path, "it is missing") {}
 };
 
 /// The full path of an asset such as "sprites/coin.png".

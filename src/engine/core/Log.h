@@ -15,6 +15,8 @@ enum class Level {
     Info,
     Warning,
     Error,
+    /// Trouble that the player, and not only a developer, should hear of: no sound, a save that failed.
+    Notice,
     /// An exception that nobody expected: a bug.
     Fault,
 };
@@ -44,6 +46,11 @@ void Warning(std::string_view text, const Arguments&... arguments) {
 template <class... Arguments>
 void Error(std::string_view text, const Arguments&... arguments) {
     Write(Level::Error, text, arguments...);
+}
+
+template <class... Arguments>
+void Notice(std::string_view text, const Arguments&... arguments) {
+    Write(Level::Notice, text, arguments...);
 }
 
 /// Logs an exception that nobody caught: a `Failure` as an error, anything else as a fault.

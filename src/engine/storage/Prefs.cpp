@@ -87,7 +87,7 @@ bool Flush() {
     try {
         Use<PrefsStore>().Commit(state->changes);
     } catch (const Failure& failure) {
-        Log::Error("The game could not be saved: {0}", failure);
+        Log::Notice("The game could not be saved: {0}", failure);
         return false;
     }
     state->changes.clear();

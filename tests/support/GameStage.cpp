@@ -1,0 +1,10 @@
+#include "support/GameStage.h"
+
+namespace support {
+
+void GameStage::Equip() {
+    Stage::Equip();
+    engine::Provide<services::Device>(device);
+}
+
+} // namespace support

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/FakeDevice.h"
+#include "support/Fixture.h"
+#include "support/TemporaryFolder.h"
+
+namespace support {
+
+/// A stage with all that the game uses: its resources and its outside services. A run begins empty, so a test may
+/// build just the objects that it needs, or `Launch` the whole game.
+class GameStage : public Stage {
+public:
+    /// The run goes before the services that it was given.
+    ~GameStage() override { run.reset(); }
+
+    /// Like the save, these outlive runs.
+    TemporaryFolder dataFolder;
+    FakeDevice device;
+
+protected:
+    void Equip() override;
+};
+
+using GameTest = Fixture<GameStage>;
+
+} // namespace support
