@@ -38,7 +38,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& asset) {
     return std::make_shared<const AudioClip>(asset);
 }
 
-AudioClip::AudioClip(const std::string& asset) : path_(Assets::Path(asset)), name_(std::filesystem::path(asset).stem()) {
+AudioClip::AudioClip(const std::string& asset)
+    : path_(Assets::Path(asset)), name_(std::filesystem::path(asset).stem()) {
     if (!std::filesystem::exists(path_)) {
         throw Assets::Missing(path_);
     }
