@@ -8,6 +8,6 @@ frame=$1 picture=$2 output=$3 zoom=$4 variant=${5:-}
 # The renderer follows no link out of a drawing's own folder, so the two meet in a folder of their own.
 folder=$(mktemp -d)
 trap 'rm -r "$folder"' EXIT
-rsvg-convert --width 384 "$picture" --output "$folder/picture.png"
+rsvg-convert --width 512 "$picture" --output "$folder/picture.png"
 sed "s/@VARIANT@/$variant/g" "$frame" >"$folder/frame.svg"
 rsvg-convert --zoom "$zoom" "$folder/frame.svg" --output "$output"
