@@ -61,7 +61,8 @@ Node BuildCoinModel(Node parent, float radius) {
         AddStar(mesh, radius, side);
     }
     const Node model = parent.AddChild("CoinModel");
-    model.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.color = Shade(Color::White, 1.25F), .gloss = 0.6F});
+    model.Add<engine::MeshRenderer>(mesh.Finish(),
+                                    engine::Material{.color = Shade(Color::White, 1.25F), .gloss = 0.6F});
     return model;
 }
 

@@ -44,7 +44,8 @@ Color FloorColor(Vec2 point) {
     // The pool of light ends sooner towards the camera, which frames the picture.
     const Vec2 poolRadii{4.6F, point.y < PoolCenter.y ? 4.7F : 7.5F};
     const float falloff = glm::smoothstep(0.15F, 1.0F, glm::length((point - PoolCenter) / poolRadii));
-    const Vec2 covered = 1.0F - glm::smoothstep(ShadowHalfSize - ShadowBlur, ShadowHalfSize + ShadowBlur, glm::abs(point));
+    const Vec2 covered =
+        1.0F - glm::smoothstep(ShadowHalfSize - ShadowBlur, ShadowHalfSize + ShadowBlur, glm::abs(point));
     return Shade(engine::Lerp(Lit, Unlit, falloff), engine::Lerp(1.0F, ShadowBrightness, covered.x * covered.y));
 }
 
@@ -128,10 +129,11 @@ std::shared_ptr<const engine::Mesh> StandMesh() {
 Node BuildHall() {
     const Node hall = Node::Create("Hall");
     hall.AddChild("Barriers")
-        .Add<engine::MeshRenderer>(BarrierMesh(), engine::Material{.texture = "textures/hall/barrier.png", .lit = false});
+        .Add<engine::MeshRenderer>(BarrierMesh(),
+                                   engine::Material{.texture = "textures/hall/barrier.png", .lit = false});
     hall.AddChild("Floor").Add<engine::MeshRenderer>(FloorMesh(), engine::Material{.lit = false});
-    hall.AddChild("Stands")
-        .Add<engine::MeshRenderer>(StandMesh(), engine::Material{.texture = "textures/hall/crowd.png", .lit = false});
+    hall.AddChild("Stands").Add<engine::MeshRenderer>(
+        StandMesh(), engine::Material{.texture = "textures/hall/crowd.png", .lit = false});
     return hall;
 }
 
