@@ -18,7 +18,7 @@ void MeshBuilder::Facet(std::initializer_list<Vec3> corners, Vec3 towards, Color
     const Vec3 normal = glm::dot(across, towards) < 0 ? -across : across;
 
     std::vector<Vertex> vertices;
-    for (const Vec3 position : corners) {
+    for (const Vec3& position : corners) {
         vertices.push_back({.position = position, .normal = normal, .color = color});
     }
     Fan(vertices);

@@ -104,7 +104,7 @@ void AddWood(MeshBuilder& mesh, const Outline& outline, Vec2 middle) {
     AddEdge(mesh, outline, -WoodDepth, WoodDepth, WoodEdge);
     for (const float side : {-1.0F, 1.0F}) {
         std::vector<Vertex> fan{Painted({middle, side * WoodDepth}, {0, 0, side}, Wood)};
-        for (const Vec2 point : outline) {
+        for (const Vec2& point : outline) {
             fan.push_back(Painted({point, side * WoodDepth}, {0, 0, side}, Wood));
         }
         mesh.Fan(fan);
@@ -124,7 +124,7 @@ void AddRubber(MeshBuilder& mesh, const Shape& shape, float side) {
 
     const Outline outline = RubberOutline(shape);
     std::vector<Vertex> fan{at({0, 0})};
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         fan.push_back(at(point));
     }
     mesh.Fan(fan);
