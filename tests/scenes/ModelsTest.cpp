@@ -54,7 +54,8 @@ TEST_F(ModelsTest, TheHallFillsTheViewFromTheCamerasFarthestPoses) {
         for (const float yaw : {-20.0F, 0.0F, 20.0F}) {
             for (int column = -2; column <= 2; ++column) {
                 for (int row = -8; row <= 8; ++row) {
-                    const Vec3 ray = engine::FromEuler({30, yaw, 0}) * Vec3(Vec2(column, row) / Vec2(2, 8) * halfView, 1);
+                    const Vec3 ray =
+                        engine::FromEuler({30, yaw, 0}) * Vec3(Vec2(column, row) / Vec2(2, 8) * halfView, 1);
                     ASSERT_TRUE(Look(hall, eye, ray)) << "yaw " << yaw << " at " << column << ", " << row;
                 }
             }
