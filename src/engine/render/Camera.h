@@ -21,6 +21,9 @@ public:
     /// Screen positions are pixels from the lower left corner.
     Ray ScreenPointToRay(Vec2 screenPoint) const;
     Vec2 WorldToScreenPoint(Vec3 worldPoint) const;
+    /// The viewport on the screen.
+    Rect PixelRect() const;
+    Mat4 WorldToClip() const;
 
     /// Fractions of the screen.
     Rect viewport{0, 0, 1, 1};
