@@ -1,6 +1,7 @@
 #include "server/Url.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
 
 namespace {
 
@@ -9,6 +10,11 @@ constexpr const char* ResourcePath = "Url";
 } // namespace
 
 engine::RunLocal<std::weak_ptr<Url>> Url::_instance;
+
+Url::Environment Url::ReadSettings() {
+    const engine::Settings settings(ResourcePath);
+    return {settings.GetBool("isTesting"), settings.GetString("production"), settings.GetString("test")};
+}
 
 void Url::Register(Environment main) {
     engine::Resources::Register<Url>(ResourcePath, [main = std::move(main)] { return Url{main}; });

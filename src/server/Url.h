@@ -17,7 +17,7 @@ public:
         std::string test;
     };
 
-    /// What the settings file url.json holds. Its address in force is empty unless somebody has set one.
+    /// What the settings file Url.json holds. Its address in force is empty unless somebody has set one.
     static Environment ReadSettings();
     /// Makes the resource of this run. Call it before the first request.
     static void Register(Environment main);

@@ -13,11 +13,16 @@ namespace Velloran::Api::Shared::History {
 class HistoryConfig {
 public:
     static constexpr std::array UseCoinTypeNames{"ライフ購入", "コンティニュー", "ガチャ", "ブースター購入"};
-    static constexpr std::array GetCoinTypeNames{"ゲームリザルト", "ログインボーナス", "ログインボーナス動画視聴", "課金", "チュートリアル", "プレゼント"};
+    static constexpr std::array GetCoinTypeNames{"ゲームリザルト", "ログインボーナス", "ログインボーナス動画視聴",
+                                                 "課金",           "チュートリアル",   "プレゼント"};
     static constexpr std::array VideoTypeNames{"ログインボーナス2倍"};
 
-    static constexpr std::string_view GetName(UseCoinType type) { return UseCoinTypeNames.at(static_cast<int>(type) - 1); }
-    static constexpr std::string_view GetName(GetCoinType type) { return GetCoinTypeNames.at(static_cast<int>(type) - 1); }
+    static constexpr std::string_view GetName(UseCoinType type) {
+        return UseCoinTypeNames.at(static_cast<int>(type) - 1);
+    }
+    static constexpr std::string_view GetName(GetCoinType type) {
+        return GetCoinTypeNames.at(static_cast<int>(type) - 1);
+    }
     static constexpr std::string_view GetName(VideoType type) { return VideoTypeNames.at(static_cast<int>(type) - 1); }
 };
 

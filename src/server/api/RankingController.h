@@ -6,10 +6,10 @@
 /// The daily and the monthly ranking.
 class RankingController final : public Kitebase::Network::ControllerBase {
 public:
-using Text = Kitebase::Network::FormValue;
-using RankingMpo = Velloran::Api::Shared::Ranking::RankingMpo;
+    using Text = Kitebase::Network::FormValue;
+    using RankingMpo = Velloran::Api::Shared::Ranking::RankingMpo;
 
-explicit RankingController(std::string_view url) : ControllerBase(url, "RankingController") {}
+    explicit RankingController(std::string_view url) : ControllerBase(url, "RankingController") {}
 
-engine::Task<std::optional<RankingMpo>> GetRanking(const Text& generate_id, const Text& app_ver);
+    engine::Task<std::optional<RankingMpo>> GetRanking(const Text& generate_id, const Text& app_ver);
 };

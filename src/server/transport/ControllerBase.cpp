@@ -12,7 +12,7 @@ namespace {
 using engine::Failure;
 using engine::Format;
 
-constexpr float LoadingTimeoutSeconds = 30;
+[[maybe_unused]] constexpr float LoadingTimeoutSeconds = 30;
 
 std::string GuardText(const FormFields& formFields) {
     std::string text;

@@ -19,7 +19,8 @@ public:
 
     /// Decodes and logs the reply. Gives nothing when the reply is nil.
     template <MessagePack::Record Reply>
-    static engine::Task<std::optional<Reply>> PostAsync(std::string url, Payload payload, int timeout = DefaultTimeout) {
+    static engine::Task<std::optional<Reply>> PostAsync(std::string url, Payload payload,
+                                                        int timeout = DefaultTimeout) {
         const auto reply = std::make_shared<std::optional<Reply>>();
         const ReplyReader readReply = [reply](std::string_view body) {
             *reply = MessagePack::MessagePackSerializer::Deserialize<Reply>(body);

@@ -36,7 +36,8 @@ using ReviewMpoFormatter = RecordFormatter<::Kitebase::Api::Shared::Master::Revi
 } // namespace Kitebase::Api::Shared::Master
 
 namespace Kitebase::Api::Shared::Purchase {
-using ApplyPurchaseProductStatusMpoFormatter = RecordFormatter<::Kitebase::Api::Shared::Purchase::ApplyPurchaseProductStatusMpo>;
+using ApplyPurchaseProductStatusMpoFormatter =
+    RecordFormatter<::Kitebase::Api::Shared::Purchase::ApplyPurchaseProductStatusMpo>;
 using PurchaseProductMpoFormatter = RecordFormatter<::Kitebase::Api::Shared::Purchase::PurchaseProductMpo>;
 } // namespace Kitebase::Api::Shared::Purchase
 

@@ -4,7 +4,7 @@
 #include "server/wire/msgpack/MessagePackSerializationException.h"
 #include "server/wire/msgpack/Timestamp.h"
 
-#include <msgpack/unpack.hpp>
+#include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
 #include <type_traits>

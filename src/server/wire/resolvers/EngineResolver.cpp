@@ -33,8 +33,9 @@ public:
     }
 };
 
-using Table = FormatterTable<VectorFormatter<engine::Vec2>, VectorFormatter<engine::Vec3>, VectorFormatter<engine::Quat>,
-                             Formatters::ListFormatter<int>, Formatters::ListFormatter<float>>;
+using Table =
+    FormatterTable<VectorFormatter<engine::Vec2>, VectorFormatter<engine::Vec3>, VectorFormatter<engine::Quat>,
+                   Formatters::ListFormatter<int>, Formatters::ListFormatter<float>>;
 
 } // namespace
 

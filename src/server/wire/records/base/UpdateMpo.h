@@ -8,9 +8,13 @@ namespace Kitebase::Api::Shared::Base {
 struct UpdateMpo : MpoBase {
     using MpoBase::MpoBase;
 
-std::string store_ver; std::string max_ver; std::string min_ver; bool force = false;
+    std::string store_ver;
+    std::string max_ver;
+    std::string min_ver;
+    bool force = false;
 
-    static constexpr std::tuple Keys{&UpdateMpo::baseParam, &UpdateMpo::store_ver, &UpdateMpo::max_ver, &UpdateMpo::min_ver, &UpdateMpo::force};
+    static constexpr std::tuple Keys{&UpdateMpo::baseParam, &UpdateMpo::store_ver, &UpdateMpo::max_ver,
+                                     &UpdateMpo::min_ver, &UpdateMpo::force};
 };
 
 } // namespace Kitebase::Api::Shared::Base

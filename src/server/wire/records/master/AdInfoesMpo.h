@@ -6,7 +6,7 @@ namespace Kitebase::Ad {
 
 /// The ad mix in force, in the form in which it is cached.
 struct AdInfoesMpo {
-MessagePack::List<Api::Shared::Master::AdInfoMpo> AdInfoes;
+    MessagePack::List<Api::Shared::Master::AdInfoMpo> AdInfoes;
 
     static constexpr std::tuple Keys{&AdInfoesMpo::AdInfoes};
 };

@@ -12,9 +12,13 @@ namespace Kitebase::Api::Shared::Master {
 struct MasterMpo : Base::MpoBase {
     using MpoBase::MpoBase;
 
-MessagePack::List<ReviewMpo> reviewMpoes; MessagePack::List<AdInfoMpo> adinfoMpoes; MessagePack::List<GeneralMpo> generalMpoes; MessagePack::List<LegalMpo> legalMpoes;
+    MessagePack::List<ReviewMpo> reviewMpoes;
+    MessagePack::List<AdInfoMpo> adinfoMpoes;
+    MessagePack::List<GeneralMpo> generalMpoes;
+    MessagePack::List<LegalMpo> legalMpoes;
 
-    static constexpr std::tuple Keys{&MasterMpo::baseParam, &MasterMpo::reviewMpoes, &MasterMpo::adinfoMpoes, &MasterMpo::generalMpoes, &MasterMpo::legalMpoes};
+    static constexpr std::tuple Keys{&MasterMpo::baseParam, &MasterMpo::reviewMpoes, &MasterMpo::adinfoMpoes,
+                                     &MasterMpo::generalMpoes, &MasterMpo::legalMpoes};
 };
 
 } // namespace Kitebase::Api::Shared::Master

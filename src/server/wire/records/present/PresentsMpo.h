@@ -9,7 +9,7 @@ namespace Velloran::Api::Shared::Present {
 struct PresentsMpo : Kitebase::Api::Shared::Base::MpoBase {
     using MpoBase::MpoBase;
 
-MessagePack::List<PresentMpo> presents;
+    MessagePack::List<PresentMpo> presents;
 
     static constexpr std::tuple Keys{&PresentsMpo::baseParam, &PresentsMpo::presents};
 };

@@ -2,9 +2,9 @@
 
 #include "server/wire/records/purchase/IConfig.h"
 
-#include <optional>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Kitebase::Api::Shared::Purchase {

@@ -9,7 +9,7 @@ namespace Velloran::Api::Shared::Purchase {
 struct ProductsMpo : Kitebase::Api::Shared::Base::MpoBase {
     using MpoBase::MpoBase;
 
-MessagePack::List<ProductMpo> products;
+    MessagePack::List<ProductMpo> products;
 
     static constexpr std::tuple Keys{&ProductsMpo::baseParam, &ProductsMpo::products};
 };

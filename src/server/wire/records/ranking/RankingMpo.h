@@ -9,7 +9,7 @@ namespace Velloran::Api::Shared::Ranking {
 struct RankingMpo : Kitebase::Api::Shared::Base::MpoBase {
     using MpoBase::MpoBase;
 
-MessagePack::List<RankingInfoMpo> infos;
+    MessagePack::List<RankingInfoMpo> infos;
 
     static constexpr std::tuple Keys{&RankingMpo::baseParam, &RankingMpo::infos};
 };

@@ -10,7 +10,8 @@ namespace Velloran::Api::Shared::Main {
 struct MainMpo : Kitebase::Api::Shared::Base::MpoBase {
     using MpoBase::MpoBase;
 
-std::optional<User::UserMpo> userMpo; std::optional<Kitebase::Api::Shared::Master::MasterMpo> masterMpo;
+    std::optional<User::UserMpo> userMpo;
+    std::optional<Kitebase::Api::Shared::Master::MasterMpo> masterMpo;
 
     static constexpr std::tuple Keys{&MainMpo::baseParam, &MainMpo::userMpo, &MainMpo::masterMpo};
 };

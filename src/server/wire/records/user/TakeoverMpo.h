@@ -6,9 +6,13 @@
 namespace Kitebase::Api::Shared::Takeover {
 
 struct TakeoverMpo {
-std::string takeover_id; std::string password; int status = 0; int user_id = 0;
+    std::string takeover_id;
+    std::string password;
+    int status = 0;
+    int user_id = 0;
 
-    static constexpr std::tuple Keys{&TakeoverMpo::takeover_id, MessagePack::Secret{&TakeoverMpo::password}, &TakeoverMpo::status};
+    static constexpr std::tuple Keys{&TakeoverMpo::takeover_id, MessagePack::Secret{&TakeoverMpo::password},
+                                     &TakeoverMpo::status};
 };
 
 static_assert(ITakeoverData<TakeoverMpo>);

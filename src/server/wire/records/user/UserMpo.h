@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/wire/records/base/MpoBase.h"
 #include "foundation/data/AccountStatus.h"
+#include "server/wire/records/base/MpoBase.h"
 
 namespace Velloran::Api::Shared::User {
 
@@ -9,11 +9,18 @@ namespace Velloran::Api::Shared::User {
 struct UserMpo : Kitebase::Api::Shared::Base::MpoBase {
     using MpoBase::MpoBase;
 
-int id = 0;
-/// The private id, which is all that it takes to act as the account.
-std::string generate_id; std::string public_id; bool debug = false; std::string name; AccountStatus account_status = AccountStatus::Normal; bool delete_request = false;
+    int id = 0;
+    /// The private id, which is all that it takes to act as the account.
+    std::string generate_id;
+    std::string public_id;
+    bool debug = false;
+    std::string name;
+    AccountStatus account_status = AccountStatus::Normal;
+    bool delete_request = false;
 
-    static constexpr std::tuple Keys{&UserMpo::baseParam, MessagePack::Secret{&UserMpo::generate_id}, &UserMpo::public_id, &UserMpo::debug, &UserMpo::name, &UserMpo::account_status};
+    static constexpr std::tuple Keys{&UserMpo::baseParam, MessagePack::Secret{&UserMpo::generate_id},
+                                     &UserMpo::public_id, &UserMpo::debug,
+                                     &UserMpo::name,      &UserMpo::account_status};
 };
 
 } // namespace Velloran::Api::Shared::User

@@ -1,0 +1,44 @@
+#pragma once
+
+// A small stand-in for the game server. It answers over HTTP, from threads of its own, for as long as it lives.
+//
+//     localserver::LocalServer server({.dataFolder = folder}, clock);
+//     Url::Register({.production = server.Url()});
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Clock;
+}
+
+namespace localserver {
+
+class LocalServer {
+public:
+    struct Options {
+        /// Holds the database. It is made if it is missing.
+        std::string dataFolder;
+        /// Empty for the master file that ships with the game.
+        std::string masterFile;
+        std::string host = "127.0.0.1";
+        /// 0 takes a free one.
+        int port = 0;
+    };
+
+    /// Accepts requests once it returns. Throws `engine::Failure` when the master file, the data or the port cannot be
+    /// used. The clock must outlive the server.
+    LocalServer(const Options& options, const engine::Clock& clock);
+    /// Finishes the requests under way.
+    ~LocalServer();
+
+    /// The base address.
+    std::string Url() const;
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener_;
+};
+
+} // namespace localserver
