@@ -7,6 +7,7 @@ namespace {
 
 struct State {
     bool quitRequested = false;
+    std::optional<std::string> abortReason;
     int targetFrameRate = 60;
     glm::ivec2 screenSize{540, 960};
 };
@@ -21,6 +22,17 @@ void Application::Quit() {
 
 bool Application::QuitRequested() {
     return state->quitRequested;
+}
+
+void Application::Abort(std::string reason) {
+    if (!state->abortReason) {
+        state->abortReason = std::move(reason);
+    }
+    Quit();
+}
+
+const std::optional<std::string>& Application::AbortReason() {
+    return state->abortReason;
 }
 
 int Application::TargetFrameRate() {

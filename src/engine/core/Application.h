@@ -2,6 +2,9 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
 namespace Application {
@@ -9,6 +12,9 @@ namespace Application {
 /// Asks the platform to end the run after this frame.
 void Quit();
 bool QuitRequested();
+/// Asks it to end the run and report that the game cannot go on. The first reason counts.
+void Abort(std::string reason);
+const std::optional<std::string>& AbortReason();
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

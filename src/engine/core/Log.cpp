@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Failure.h"
 
 #include <utility>
@@ -29,6 +31,9 @@ void Unhandled(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const Failure& failure) {
         Write(Level::Error, failure.what());
+    } catch (const Assets::Broken& broken) {
+        Write(Level::Fault, broken.what());
+        Application::Abort(broken.what());
     } catch (const std::exception& exception) {
         Write(Level::Fault, "Unexpected exception: {0}", exception);
     } catch (...) {

@@ -53,7 +53,8 @@ void Notice(std::string_view text, const Arguments&... arguments) {
     Write(Level::Notice, text, arguments...);
 }
 
-/// Logs an exception that nobody caught: a `Failure` as an error, anything else as a fault.
+/// Logs an exception that nobody caught: a `Failure` as an error, anything else as a fault. A broken asset also
+/// aborts the application.
 void Unhandled(const std::exception_ptr& error);
 
 /// Runs a callback of game code. An exception that leaves it is logged, and the frame goes on.

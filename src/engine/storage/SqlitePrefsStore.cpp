@@ -1,0 +1,143 @@
+#include "engine/storage/SqlitePrefsStore.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Format.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int LongestText = 8 << 20;
+/// Long enough for a backup program to finish reading, short enough not to hang a frame.
+constexpr int BusyMilliseconds = 250;
+
+[[noreturn]] void ThrowUnreadable(const std::string& path, std::string_view reason) {
+    throw Failure(Format("cannot open the save {0}: {1}", path, reason));
+}
+
+/// SQLite would make the file readable by all, and would quietly open a write-protected one for reading only.
+void EnsurePrivateFile(const std::string& path) {
+    constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
+    if (file < 0) {
+        ThrowUnreadable(path, std::strerror(errno));
+    }
+    fchmod(file, OwnerOnly);
+    close(file);
+}
+
+/// The plain error is what a statement gives when the table has other columns than ours.
+bool TellsOfDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+SQLite::Statement PrepareUpsert(const SQLite::Database& database) {
+    return {database, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"};
+}
+
+std::optional<PrefsStore::Value> ValueOf(const SQLite::Column& column) {
+    if (column.isInteger() && std::in_range<int>(column.getInt64())) {
+        return column.getInt();
+    }
+    if (column.isFloat() && std::abs(column.getDouble()) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(column.getDouble());
+    }
+    if (column.isText() && column.getBytes() <= LongestText) {
+        return column.getString();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) {
+    if (Open()) {
+        return;
+    }
+    MoveAside();
+    if (!Open()) {
+        ThrowUnreadable(path_, "a new one is damaged too");
+    }
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() = default;
+
+PrefsStore::Values SqlitePrefsStore::Load() try {
+    Values values;
+    if (!database_->tableExists("prefs")) {
+        return values;
+    }
+    SQLite::Statement rows(*database_, "SELECT key, value FROM prefs WHERE typeof(key) = 'text'");
+    while (rows.executeStep()) {
+        if (std::optional<Value> value = ValueOf(rows.getColumn(1))) {
+            values.emplace(rows.getColumn(0).getString(), std::move(*value));
+        }
+    }
+    return values;
+} catch (const SQLite::Exception& error) {
+    ThrowUnreadable(path_, error.what());
+}
+
+void SqlitePrefsStore::Commit(const Changes& changes) try {
+    SQLite::Transaction transaction(*database_);
+    // Not before the first flush, so that the game also starts on a full disk.
+    database_->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    SQLite::Statement upsert = PrepareUpsert(*database_);
+    SQLite::Statement erase(*database_, "DELETE FROM prefs WHERE key = ?1");
+    for (const auto& [key, value] : changes) {
+        SQLite::Statement& statement = value ? upsert : erase;
+        statement.bind(1, key);
+        if (value) {
+            std::visit([&](const auto& plain) { statement.bind(2, plain); }, *value);
+        }
+        statement.exec();
+        statement.reset();
+    }
+    transaction.commit();
+} catch (const SQLite::Exception& error) {
+    throw Failure(Format("{0}: {1}", path_, error));
+}
+
+bool SqlitePrefsStore::Open() try {
+    EnsurePrivateFile(path_);
+    database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE, BusyMilliseconds);
+    // A rollback journal keeps the whole save in the one file, for whoever copies it.
+    database_->exec("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
+    if (database_->tableExists("prefs")) {
+        PrepareUpsert(*database_);
+    }
+    return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok";
+} catch (const SQLite::Exception& error) {
+    if (!TellsOfDamage(error)) {
+        ThrowUnreadable(path_, error.what());
+    }
+    return false;
+}
+
+void SqlitePrefsStore::MoveAside() {
+    database_.reset();
+    std::error_code error;
+    std::string aside = path_ + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+        aside = Format("{0}.damaged-{1}", path_, number);
+    }
+    std::filesystem::rename(path_, aside, error);
+    if (error) {
+        ThrowUnreadable(path_, "it is damaged, and cannot be moved aside: " + error.message());
+    }
+    damagedSavePath_ = aside;
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/net/CurlHttpClient.h"
+
+#include "engine/core/Failure.h"
+#include "support/Fixture.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+/// The far end is a bare socket, worked between frames, so that it can misbehave in any way. A client that blocked
+/// would never get its answer.
+class Http : public support::EngineTest {
+protected:
+    enum class Then { HangUp, FallSilent, Flood };
+
+    Http() {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        url = Format("http://127.0.0.1:{0}/Area/Call", ntohs(address.sin_port));
+    }
+
+    ~Http() override { close(listener); }
+
+    HttpResponse Exchange(const HttpRequest& request, std::string_view reply, Then then = Then::HangUp) {
+        Task<HttpResponse> task = client.Post(request);
+        EXPECT_FALSE(task.IsDone());
+        received.clear();
+        int peer = -1;
+        const Finally hangUp([&] { close(peer); });
+        for (bool answered = false; !task.IsDone(); Frames()) {
+            peer = peer >= 0 ? peer : accept(listener, nullptr, nullptr);
+            Receive(peer);
+            if (!answered && !received.empty() && received.ends_with(request.body)) {
+                answered = send(peer, reply.data(), reply.size(), MSG_NOSIGNAL) >= 0;
+            } else if (answered && then == Then::HangUp) {
+                shutdown(peer, SHUT_WR);
+            } else if (answered && then == Then::Flood) {
+                send(peer, buffer.data(), buffer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+        }
+        return task.TakeResult();
+    }
+
+    void Receive(int peer) {
+        pollfd waiting{peer, POLLIN, 0};
+        if (poll(&waiting, 1, 1) > 0) {
+            received.append(buffer.data(), std::max<ssize_t>(recv(peer, buffer.data(), buffer.size(), 0), 0));
+        }
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    std::array<char, 1 << 16> buffer{};
+    std::string url;
+    std::string received;
+    CurlHttpClient client{"http://127.0.0.1:1"};
+};
+
+TEST_F(Http, PostsBytesToThisMachineWithoutANetworkOrAProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const std::string bytes("a\0b", 3);
+    const HttpResponse response =
+        Exchange({url, "application/x-msgpack", bytes}, "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n" + bytes);
+    unsetenv("http_proxy");
+
+    EXPECT_TRUE(client.IsNetworkReachable());
+    EXPECT_THAT(received, testing::StartsWith("POST /Area/Call HTTP/1.1\r\n"));
+    EXPECT_THAT(received, HasSubstr("Content-Type: application/x-msgpack\r\n"));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, bytes);
+}
+
+TEST_F(Http, EveryBadExchangeFails) {
+    const struct {
+        std::string url;
+        const char* reply;
+        Then then;
+        const char* failure;
+    } cases[] = {
+        {url, "HTTP/1.1 503 Busy\r\n\r\n", Then::HangUp, "503"},
+        {url, "HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n\r\n", Then::HangUp, "302"},
+        {url, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf", Then::HangUp, "remaining"},
+        {url, "HTTP/1.1 200 OK\r\n\r\n", Then::Flood, "too long"},
+        {url, "HTTP/1.1 200 OK\r\n\r\n", Then::FallSilent, "timed out"},
+        {"http://127.0.0.1:1/", "", Then::HangUp, "connect"},
+        {"file:///etc/passwd", "", Then::HangUp, "not supported"},
+    };
+    for (const auto& each : cases) {
+        const HttpRequest request = HttpRequest::Form(each.url, {{"a", "b"}}, each.then == Then::FallSilent ? 1 : 30);
+        EXPECT_THAT([&] { Exchange(request, each.reply, each.then); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(each.failure)));
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/core/Failure.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SqlitePrefsStore.h"
+#include "support/TemporaryFolder.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+using Values = PrefsStore::Values;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SaveFile : public testing::Test {
+protected:
+    void Execute(const char* sql) const { SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql); }
+
+    support::TemporaryFolder folder;
+    std::string path = folder.PathOf("save.db");
+};
+
+TEST_F(SaveFile, KeepsEachValueWithItsTypeAndOnlyForItsOwner) {
+    const std::string awkward("'); DROP TABLE prefs;\0卓球", 28);
+    {
+        SqlitePrefsStore store(path);
+        store.Commit({{"int", -7}, {"whole float", 1.0F}, {"digits", "007"}, {awkward, awkward}, {"gone", 1}});
+        store.Commit({{"int", 8}, {"empty", ""}, {"gone", std::nullopt}});
+    }
+    SqlitePrefsStore store(path);
+    EXPECT_EQ(store.Load(), (Values{{"int", 8}, {"whole float", 1.0F}, {"digits", "007"}, {awkward, awkward}, {"empty", ""}}));
+    EXPECT_FALSE(store.DamagedSavePath());
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(SaveFile, PassesOverRowsThatItCouldNotHaveWritten) {
+    Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO prefs VALUES ('sound', 1), ('wide', 4294967297), ('vast', 1e300), ('blob', x'00'),"
+            "('null', NULL), (NULL, 1), ('long', hex(zeroblob(5000000)))");
+    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"sound", 1}}));
+}
+
+TEST_F(SaveFile, AKillLeavesItAsOfAWholeFlush) {
+    constexpr int Keys = 200;
+    for (int round = 1; round <= 8; ++round) {
+        std::array<int, 2> progress{};
+        ASSERT_EQ(pipe(progress.data()), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            SqlitePrefsStore store(path);
+            for (int flush = 1; flush < 1000; ++flush) {
+                PrefsStore::Changes changes;
+                for (int key = 0; key < Keys; ++key) {
+                    changes[std::to_string(key)] = std::to_string(flush) + std::string(500, ' ');
+                }
+                store.Commit(changes);
+                std::ignore = write(progress[1], &flush, sizeof flush);
+            }
+            _exit(0);
+        }
+        close(progress[1]);
+        int flushed = 0;
+        // The journal fills while a flush is under way, which is the moment to strike.
+        ASSERT_GT(read(progress[0], &flushed, sizeof flushed), 0);
+        for (int look = 0; look < 100000 && std::filesystem::file_size(path + "-journal") < round * 10000U; ++look) {
+        }
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        close(progress[0]);
+
+        SqlitePrefsStore store(path);
+        const Values values = store.Load();
+        ASSERT_EQ(values.size(), Keys);
+        EXPECT_THAT(values, testing::Each(testing::Pair(testing::_, values.at("0"))));
+        EXPECT_GE(std::stoi(std::get<std::string>(values.at("0"))), flushed);
+    }
+}
+
+TEST_F(SaveFile, AFullDiskLosesNothingAndTheNextFlushSucceeds) {
+    SqlitePrefsStore store(path);
+    store.Commit({{"coins", 100}});
+    const PrefsStore::Changes changes{{"coins", 50}, {"cache", std::string(200000, 'x')}};
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // No room for the journal, and then none for the file to grow.
+    for (const rlim_t room : {0, 50000}) {
+        const rlimit full{room, roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        EXPECT_THROW(store.Commit(changes), Failure);
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}}));
+    }
+    std::signal(SIGXFSZ, handler);
+
+    store.Commit(changes);
+    EXPECT_EQ(SqlitePrefsStore(path).Load().at("coins"), PrefsStore::Value(50));
+}
+
+TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
+    Execute("CREATE TABLE prefs(other)");
+    const std::string otherTable = folder.Read("save.db");
+    folder.Write("save.db", "");
+    SqlitePrefsStore(path).Commit({{"text", std::string(20000, 'x')}});
+    const std::string sound = folder.Read("save.db");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"save.db.damaged", "this is not a database at all"},
+        {"save.db.damaged-2", sound.substr(0, sound.size() / 2)},
+        {"save.db.damaged-3", std::string(sound).replace(4096, 4096, 4096, '\xFF')},
+        {"save.db.damaged-4", otherTable},
+    };
+    for (const auto& [aside, bytes] : cases) {
+        folder.Write("save.db", bytes);
+        SqlitePrefsStore store(path);
+        EXPECT_EQ(store.DamagedSavePath(), folder.PathOf(aside));
+        EXPECT_EQ(store.Load(), Values());
+        store.Commit({{"new", 1}});
+    }
+    for (const auto& [aside, bytes] : cases) {
+        EXPECT_TRUE(folder.Read(aside) == bytes) << aside;
+    }
+}
+
+TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
+    SqlitePrefsStore(path).Commit({{"coins", 100}});
+    const auto open = [this] { SqlitePrefsStore store(path); };
+    {
+        SQLite::Database other(path, SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        EXPECT_THAT(open, ThrowsMessage<Failure>(HasSubstr("locked")));
+    }
+
+    // Permissions do not bind the superuser, so that one becomes nobody for a moment.
+    constexpr uid_t Nobody = 65534;
+    const uid_t user = geteuid();
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (user != 0 || seteuid(Nobody) == 0) {
+        EXPECT_THAT(open, ThrowsMessage<Failure>(HasSubstr("Permission denied")));
+        ASSERT_EQ(seteuid(user), 0);
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}}));
+}
+
+TEST(DataFolder, IsMadeOnDemandAndHeldByOneAtATime) {
+    const support::TemporaryFolder parent;
+    const auto open = [&] { return DataFolder(parent.PathOf("new/folder")); };
+    {
+        const DataFolder first = open();
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<Failure>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(open());
+
+    parent.Write("file", "");
+    EXPECT_THROW(DataFolder(parent.PathOf("file")), Failure);
+}
+
+} // namespace
+} // namespace engine
