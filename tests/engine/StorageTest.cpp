@@ -22,7 +22,9 @@ using testing::ThrowsMessage;
 
 class SaveFile : public testing::Test {
 protected:
-    void Execute(const char* sql) const { SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql); }
+    void Execute(const char* sql) const {
+        SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+    }
 
     support::TemporaryFolder folder;
     std::string path = folder.PathOf("save.db");
@@ -36,7 +38,8 @@ TEST_F(SaveFile, KeepsEachValueWithItsTypeAndOnlyForItsOwner) {
         store.Commit({{"int", 8}, {"empty", ""}, {"gone", std::nullopt}});
     }
     SqlitePrefsStore store(path);
-    EXPECT_EQ(store.Load(), (Values{{"int", 8}, {"whole float", 1.0F}, {"digits", "007"}, {awkward, awkward}, {"empty", ""}}));
+    EXPECT_EQ(store.Load(),
+              (Values{{"int", 8}, {"whole float", 1.0F}, {"digits", "007"}, {awkward, awkward}, {"empty", ""}}));
     EXPECT_FALSE(store.DamagedSavePath());
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
