@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -38,7 +39,7 @@ void Run::Frame(float unscaledSeconds) {
     // CONNECT: ui::DispatchInput
     while (Time::TakeFixedStep()) {
         world.RunPhase(&Component::OnFixedStep);
-        // CONNECT: Physics::Step
+        Physics::Step();
     }
     world.RunPhase(&Component::OnFrame);
     Job::ResumeDue(Job::Phase::AfterFrameCallbacks);

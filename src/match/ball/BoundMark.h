@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+/// Marks where the ball landed, with the `SpriteRenderer` on its own node.
+class BoundMark : public engine::Component {
+public:
+    void ShowUnder(Vec3 ballPosition) const;
+    /// Fades and hides the mark. The caller runs it, since the mark may be hidden already.
+    Routine MarkLost();
+};
