@@ -68,6 +68,11 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value != nullptr ? *value : std::string(fallback);
 }
 
+std::string_view ViewString(std::string_view key) {
+    const auto* value = Find<std::string>(key);
+    return value != nullptr ? *value : std::string_view();
+}
+
 void SetInt(std::string_view key, int value) {
     Set(key, value);
 }

@@ -16,6 +16,8 @@ void Delete(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// The text without a copy, valid until the key is next written; empty when there is none.
+std::string_view ViewString(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

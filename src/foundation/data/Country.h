@@ -1,0 +1,43 @@
+#pragma once
+
+/// The value is stored, and indexes the flags.
+enum class Country {
+    Germany,
+    China,
+    HongKong,
+    Japan,
+    France,
+    SouthKorea,
+    Portugal,
+    Brazil,
+    Egypt,
+    Sweden,
+    Taipei,
+    Nigeria,
+    Belarus,
+    Denmark,
+    Singapore,
+    Kazakhstan,
+    Ukraine,
+    Belgium,
+    Austria,
+    England,
+    India,
+    Spain,
+    America,
+    Romania,
+    Canada,
+    NorthKorea,
+    Netherlands,
+    Poland,
+    PuertoRico,
+    Thailand,
+    Hungary,
+    Russia,
+    Luxembourg,
+    Czech,
+    Slovakia,
+    Monaco,
+};
+
+inline constexpr int CountryCount = static_cast<int>(Country::Monaco) + 1;

@@ -1,0 +1,57 @@
+#include "foundation/dialog/LoadingManager.h"
+
+#include "engine/core/Resources.h"
+
+namespace Kitebase::Utility {
+namespace {
+
+RunLocal<Ref<LoadingManager>> instance;
+
+void LogFailure(std::string_view method, const std::exception& error) {
+    Log::Error("{0} {1} error: {2}", "LoadingManager", method, error);
+}
+
+} // namespace
+
+void LoadingManager::Open(float timeOutSeconds) {
+    try {
+        if (!*instance) {
+            const Node copy = engine::Resources::Load<engine::Blueprint>(ResourcePath)->Instantiate();
+            copy.KeepAcrossScenes();
+            *instance = copy.Get<LoadingManager>();
+        }
+        (*instance)->timeOutSeconds = timeOutSeconds;
+        (*instance)->Show(true);
+    } catch (const std::exception& error) {
+        LogFailure("Open", error);
+    }
+}
+
+void LoadingManager::Close() {
+    try {
+        if (*instance) {
+            (*instance)->Show(false);
+        }
+    } catch (const std::exception& error) {
+        LogFailure("Close", error);
+    }
+}
+
+void LoadingManager::OnFrame() {
+    if (!isActive) {
+        return;
+    }
+    spinner.Turn(view.rotateObject);
+    timeOutSeconds -= Time::Delta();
+    if (timeOutSeconds <= 0) {
+        Log::Error("LoadingManager: time out.");
+        Close();
+    }
+}
+
+void LoadingManager::Show(bool shown) {
+    isActive = shown;
+    view.loadingObject.SetActive(shown);
+}
+
+} // namespace Kitebase::Utility
