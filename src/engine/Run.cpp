@@ -1,5 +1,6 @@
 #include "engine/Run.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -29,28 +31,28 @@ void Run::Launch(Program program) {
         Log::Guarded(hook);
     }
     World::Current().StartNewComponents();
-    // CONNECT: ui::UpdateLayout
+    ui::UpdateLayout();
 }
 
 void Run::Frame(float unscaledSeconds) {
     World& world = World::Current();
     Time::BeginFrame(unscaledSeconds, Scene::HasExclusive());
     Input::BeginFrame();
-    // CONNECT: ui::DispatchInput
+    ui::DispatchInput();
     while (Time::TakeFixedStep()) {
         world.RunPhase(&Component::OnFixedStep);
         Physics::Step();
     }
     world.RunPhase(&Component::OnFrame);
     Job::ResumeDue(Job::Phase::AfterFrameCallbacks);
-    // CONNECT: Animator::AdvanceAll
+    Animator::AdvanceAll();
     world.RunPhase(&Component::OnLateFrame);
     Job::ResumeDue(Job::Phase::EndOfFrame);
     world.DestroyDoomed();
     Scene::LoadRequested();
     // So that nothing is drawn before it has started.
     world.StartNewComponents();
-    // CONNECT: ui::UpdateLayout
+    ui::UpdateLayout();
 }
 
 void Run::SetPaused(bool paused) {

@@ -29,6 +29,7 @@ struct AnimationClip {
     };
 
     std::vector<Track> tracks;
+    /// Those that fall into the same frame fire in this order.
     std::vector<Event> events;
     bool loop = false;
     /// The least length; the last key or event makes the clip longer.

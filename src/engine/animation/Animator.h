@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -32,12 +34,52 @@ public:
     /// Moves on by that many seconds and applies the pose, outside the frame loop.
     void Advance(float seconds);
 
+    void OnCreate() override;
+    void OnEnable() override;
+
     /// For the frame loop.
     static void AdvanceAll();
 
     float speed = 1;
     /// Goes on while the game is paused.
     bool unscaledTime = false;
+
+private:
+    class DeactivationWatch;
+
+    struct Integer {
+        std::string name;
+        int value = 0;
+    };
+
+    /// One stay in a state.
+    struct Playback {
+        std::size_t state = 0;
+        double time = 0;
+        /// When the present pass through the clip began.
+        double passStart = 0;
+        /// The events up to this time of the pass have fired.
+        float firedUntil = -1;
+        bool posed = false;
+        bool finished = false;
+    };
+
+    bool HasStates() const;
+    void Reset();
+    void Enter(std::size_t state);
+    void Enter(std::string_view stateName);
+
+    // These run game code, and give false when that has cut the playback short.
+    bool Pose(float clipTime);
+    bool FireEvents(float clipTime);
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<Integer> integers_;
+    Playback playback_;
+    unsigned playbackCount_ = 0;
+    /// Of the present clip.
+    float length_ = 0;
+    std::vector<Node> trackNodes_;
 };
 
 } // namespace engine

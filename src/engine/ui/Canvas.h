@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine::ui {
@@ -26,6 +27,9 @@ public:
     /// Nothing is drawn beyond the 9:16 rectangle unless this is off.
     bool clipped = true;
 };
+
+/// The live ones. The list is valid until the next call.
+std::span<const Canvas* const> CanvasesBackToFront();
 
 /// Where the canvases are on the screen, in pixels.
 Rect CanvasViewport();

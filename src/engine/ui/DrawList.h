@@ -28,6 +28,10 @@ struct Quad {
 
     int face = 0;
     unsigned glyph = 0;
+
+    static std::array<Vec2, 4> CornersOf(Rect rect) {
+        return {rect.Min(), Vec2(rect.x, rect.Max().y), rect.Max(), Vec2(rect.Max().x, rect.y)};
+    }
 };
 
 /// A canvas as the renderer takes it: quads in canvas units, back to front.

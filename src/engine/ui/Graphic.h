@@ -15,12 +15,12 @@ public:
     Graphic();
     ~Graphic() override;
 
-    Color GetColor() const;
+    Color GetColor() const { return color_; }
     void SetColor(Color color);
 
     /// In the node's coordinates, with the node's mesh effects applied.
     const std::vector<Quad>& Quads();
-    void InvalidateMesh();
+    void InvalidateMesh() { stale_ = true; }
 
     /// Whether its rectangle takes touches. Decoration does not, so this starts off.
     bool takesHits = false;
@@ -28,6 +28,12 @@ public:
 protected:
     /// Appends the mesh. The base draws a rectangle of the colour.
     virtual void BuildMesh(std::vector<Quad>& quads);
+
+private:
+    Color color_;
+    std::vector<Quad> quads_;
+    Rect builtFor_;
+    bool stale_ = true;
 };
 
 /// While it is enabled, rewrites the mesh of the graphic on the same node.

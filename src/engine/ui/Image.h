@@ -11,15 +11,21 @@ class Image final : public Graphic {
 public:
     explicit Image(Sprite sprite = {}, Color color = Color::White);
 
-    const Sprite& GetSprite() const;
+    const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite);
 
     /// The fraction of the width that is filled, from the left. A sliced sprite keeps its rounded end.
-    float FillAmount() const;
+    float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
 
     /// Gives the node the sprite's natural size.
     void SetNativeSize();
+
+private:
+    void BuildMesh(std::vector<Quad>& quads) override;
+
+    Sprite sprite_;
+    float fillAmount_ = 1;
 };
 
 } // namespace engine::ui

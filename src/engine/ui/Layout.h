@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace engine::ui {
 
 /// A component that knows how large its node would like to be.
@@ -20,7 +24,7 @@ protected:
 };
 
 /// What a stack does with this child. On each axis the child gets the size given here if that is not 0, else what its
-/// `LayoutElement` prefers, else it keeps its own.
+/// `LayoutElement` prefers, else it keeps its own. Preferred widths give way where the stack is too narrow for them.
 class LayoutHint final : public Component {
 public:
     Vec2 size{0};
@@ -41,8 +45,35 @@ struct Padding {
     float bottom = 0;
 };
 
+/// A component that sizes or places nodes.
+class LayoutDriver {
+public:
+    virtual void Arrange(Axis axis) = 0;
+
+protected:
+    ~LayoutDriver() = default;
+};
+
+/// What stacks and grids share: the children that take part, with their components already looked up.
+class LayoutContainer : public Component, public LayoutElement, public LayoutDriver {
+protected:
+    struct Child {
+        Node node;
+        /// Either may be null.
+        const LayoutHint* hint = nullptr;
+        LayoutElement* element = nullptr;
+    };
+
+    std::span<const Child> Children();
+
+private:
+    std::vector<Child> candidates_;
+    std::vector<Child> children_;
+    std::uint64_t sceneVersion_ = 0;
+};
+
 /// Puts its children in a row from the left, or in a column from the top. It prefers the size that holds them all.
-class Stack final : public Component, public LayoutElement {
+class Stack final : public LayoutContainer {
 public:
     struct Style {
         Axis axis = Axis::Vertical;
@@ -58,12 +89,27 @@ public:
 
     float PreferredWidth() override;
     float PreferredHeight() override;
+    void Arrange(Axis axis) override;
 
     Style style;
+
+private:
+    /// What a child asks for on one axis.
+    struct Claim {
+        float size = 0;
+        float flex = 0;
+        /// The size is only a preference, and may shrink.
+        bool yields = false;
+    };
+
+    Claim ClaimOf(const Child& child, Axis axis) const;
+    float Preferred(Axis axis);
+    void ArrangeAlong();
+    void ArrangeAcross(Axis axis);
 };
 
 /// Puts its children in centred rows of equal cells, from the top. It prefers the size that holds them all.
-class Grid final : public Component, public LayoutElement {
+class Grid final : public LayoutContainer {
 public:
     struct Style {
         int columns = 1;
@@ -76,16 +122,25 @@ public:
 
     float PreferredWidth() override;
     float PreferredHeight() override;
+    void Arrange(Axis axis) override;
 
     Style style;
+
+private:
+    int Columns() const { return std::max(style.columns, 1); }
 };
 
 /// Gives its node, on one axis, the size that the node's `LayoutElement` prefers.
-class SizeFitter final : public Component {
+class SizeFitter final : public Component, public LayoutDriver {
 public:
     explicit SizeFitter(Axis axis) : axis(axis) {}
 
+    void Arrange(Axis passAxis) override;
+
     Axis axis;
+
+private:
+    LayoutElement* element_ = nullptr;
 };
 
 /// Lays out the node and all below it now, for code that needs the sizes before the frame ends.

@@ -29,7 +29,13 @@ public:
 /// Likewise for drags, which begin once the pointer has moved a little, and for the wheel.
 class DragHandler {
 public:
+    /// Asked at the press, of each handler from the hit upward. True begins the drag at once.
+    virtual bool Grab() { return false; }
+    /// False leaves a drag that sets off this way to a handler further up, if there is one.
+    virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
+
     virtual void OnDragBegin(const PointerEvent& /*event*/) {}
+    /// In each frame of the drag, even when the pointer rests.
     virtual void OnDrag(const PointerEvent& /*event*/) {}
     virtual void OnDragEnd(const PointerEvent& /*event*/) {}
     virtual void OnWheel(float /*notches*/) {}

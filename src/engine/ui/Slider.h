@@ -19,14 +19,26 @@ public:
 
     explicit Slider(View view);
 
-    float Value() const;
+    float Value() const { return value_; }
     /// Limits the value to the range, and raises `onValueChanged` when it changes.
     void SetValue(float value);
+
+    void OnEnable() override { ShowValue(); }
+    void OnPointerClick(const PointerEvent& event) override { OnDrag(event); }
+    bool Grab() override;
+    bool WantsDrag(Vec2 direction) const override;
+    void OnDrag(const PointerEvent& event) override;
 
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
     Event<float> onValueChanged;
+
+private:
+    void ShowValue() const;
+
+    View view_;
+    float value_ = 0;
 };
 
 } // namespace engine::ui

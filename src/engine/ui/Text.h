@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,11 @@ class Text final : public Graphic, public LayoutElement {
 public:
     explicit Text(TextStyle style = {}, Color color = Color::White);
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return text_; }
     /// Costs nothing when the text is the same.
     void SetText(std::string_view text);
 
-    const TextStyle& Style() const;
+    const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
 
     /// As laid out in the present rectangle.
@@ -26,6 +27,19 @@ public:
 
     float PreferredWidth() override;
     float PreferredHeight() override;
+
+private:
+    void BuildMesh(std::vector<Quad>& quads) override;
+    Vec2 Measure(float width) const;
+    void ForgetLayout();
+
+    std::string text_;
+    TextStyle style_;
+    TextLayout layout_;
+    std::optional<Vec2> layoutBox_;
+    std::optional<float> preferredWidth_;
+    /// The last width that a height was asked for, and that height.
+    std::optional<Vec2> wrappedSize_;
 };
 
 } // namespace engine::ui

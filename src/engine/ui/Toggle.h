@@ -9,11 +9,17 @@ class Toggle final : public Button {
 public:
     explicit Toggle(Node mark);
 
-    bool IsOn() const;
+    bool IsOn() const { return on_; }
     /// Raises `onValueChanged` when the value changes.
     void SetOn(bool on);
 
     Event<bool> onValueChanged;
+
+private:
+    void Act() override { SetOn(!on_); }
+
+    Node mark_;
+    bool on_ = false;
 };
 
 } // namespace engine::ui
