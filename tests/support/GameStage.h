@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DirectHttpClient.h"
 #include "support/FakeDevice.h"
 #include "support/Fixture.h"
 #include "support/TemporaryFolder.h"
@@ -16,6 +17,7 @@ public:
     /// Like the save, these outlive runs.
     TemporaryFolder dataFolder;
     FakeDevice device;
+    DirectHttpClient http{clock};
 
 protected:
     void Equip() override;

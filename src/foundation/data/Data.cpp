@@ -1,12 +1,17 @@
 #include "foundation/data/Data.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/data/BoosterEntries.h"
 #include "foundation/time/TimeManager.h"
+#include "match/control/GameControllerBase.h"
+#include "server/Url.h"
+#include "server/api/HistoryConfig.h"
+#include "server/api/HistoryController.h"
 #include "services/device/Device.h"
 
 #include <charconv>
@@ -15,6 +20,7 @@ namespace Prefs = engine::Prefs;
 using engine::DateTime;
 using Kitebase::Utility::TimeManager;
 using Velloran::Api::Shared::History::GetCoinType;
+using Velloran::Api::Shared::History::HistoryConfig;
 using Velloran::Api::Shared::History::UseCoinType;
 
 namespace {
@@ -81,6 +87,18 @@ Country DefaultCountry() {
     return Data::Language() == Language::Japanese ? Country::Japan : Country::America;
 }
 
+/// Reports a change of the balance. Nobody waits for the server, and a failure is only logged.
+template <class Operation, class Type>
+void PostCoinHistory(Operation operation, Type type, int num, int sub_int, std::string_view sub_string) {
+    engine::Log::Guarded([&] {
+        HistoryController controller(Url::Main());
+        (controller.*operation)(Data::GenerateId(), HistoryConfig::GetName(type), static_cast<int>(type), num,
+                                Data::CoinCount(), GameControllerBase::IsDebug ? 1 : 0, sub_int, sub_string,
+                                engine::Use<services::Device>().AppVersion())
+            .Detach();
+    });
+}
+
 } // namespace
 
 void Data::RegisterUser(std::string_view generateId, std::string_view publicId) {
@@ -128,16 +146,14 @@ void Data::SetTutorialPlay(int value) {
     TutorialPlay.Set(value);
 }
 
-void Data::GetCoin(int num, [[maybe_unused]] GetCoinType type, [[maybe_unused]] int sub_int,
-                   [[maybe_unused]] std::string_view sub_string) {
+void Data::GetCoin(int num, GetCoinType type, int sub_int, std::string_view sub_string) {
     SetCoinCount(engine::SaturatingAdd(CoinCount(), num));
-    // CONNECT: HistoryController::GetCoin
+    PostCoinHistory(&HistoryController::GetCoin, type, num, sub_int, sub_string);
 }
 
-void Data::UseCoin(int num, [[maybe_unused]] UseCoinType type, [[maybe_unused]] int sub_int,
-                   [[maybe_unused]] std::string_view sub_string) {
+void Data::UseCoin(int num, UseCoinType type, int sub_int, std::string_view sub_string) {
     SetCoinCount(engine::SaturatingAdd(CoinCount(), -static_cast<std::int64_t>(num)));
-    // CONNECT: HistoryController::UseCoin
+    PostCoinHistory(&HistoryController::UseCoin, type, num, sub_int, sub_string);
 }
 
 int Data::GetBooster(BoosterType boosterType) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "foundation/dialog/LoadingManager.h"
+#include "foundation/platform/AppQuitWatcher.h"
+#include "foundation/time/TimeManager.h"
 #include "server/transport/Platform.h"
 
 #include <algorithm>
@@ -12,7 +15,7 @@ namespace {
 using engine::Failure;
 using engine::Format;
 
-[[maybe_unused]] constexpr float LoadingTimeoutSeconds = 30;
+constexpr float LoadingTimeoutSeconds = 30;
 
 std::string GuardText(const FormFields& formFields) {
     std::string text;
@@ -64,23 +67,22 @@ void ControllerBase::Accept(const Api::Shared::Base::MpoBase* reply, const Error
         throw Failure("サーバー: " + header.error);
     }
     if (header.server_datetime != engine::DateTime()) {
-        // CONNECT: Utility::TimeManager::InitializeServerDateTime(header.server_datetime);
+        Utility::TimeManager::InitializeServerDateTime(header.server_datetime);
     }
 }
 
 void ControllerBase::Report(const ErrorAction& errorAction, NetworkErrorType type) {
-    // CONNECT: && !AppQuitWatcher::IsAppQuit()
-    if (errorAction) {
+    if (errorAction && !AppQuitWatcher::IsAppQuit()) {
         engine::Log::Guarded([&] { errorAction(type); });
     }
 }
 
 void ControllerBase::OpenLoading() {
-    // CONNECT: Utility::LoadingManager::Open(LoadingTimeoutSeconds);
+    Utility::LoadingManager::Open(LoadingTimeoutSeconds);
 }
 
 void ControllerBase::CloseLoading() {
-    // CONNECT: Utility::LoadingManager::Close();
+    Utility::LoadingManager::Close();
 }
 
 std::string ControllerBase::Address(std::string_view functionName) const {

@@ -1,0 +1,116 @@
+#include "localserver/Core.h"
+
+#include "engine/core/Format.h"
+#include "engine/time/Clock.h"
+#include "localserver/IdGenerator.h"
+#include "localserver/areas/HistoryArea.h"
+#include "localserver/areas/MainArea.h"
+#include "localserver/areas/PresentArea.h"
+#include "localserver/areas/PurchaseArea.h"
+#include "localserver/areas/RankingArea.h"
+#include "server/wire/msgpack/MessagePackSerializer.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+template <class Record>
+constexpr bool HasHeader = std::is_base_of_v<MpoBase, Record>;
+
+template <class Record>
+std::string Encode(Record record, const Master& master, engine::DateTime now) {
+    if constexpr (HasHeader<Record>) {
+        record.baseParam->server_datetime = now;
+        record.baseParam->updateMpoes = master.updates;
+    }
+    return MessagePack::MessagePackSerializer::Serialize(std::move(record),
+                                                         MessagePack::MessagePackSerializerOptions::WithRecords());
+}
+
+struct Endpoint {
+    std::string_view path;
+    std::string (*serve)(const Request& request);
+    bool replyHasHeader;
+};
+
+template <auto Handler>
+constexpr Endpoint At(std::string_view path) {
+    using Record = std::invoke_result_t<decltype(Handler), const Request&>;
+    const auto serve = [](const Request& request) {
+        if constexpr (std::is_void_v<Record>) {
+            Handler(request);
+            return std::string();
+        } else {
+            return Encode(Handler(request), request.master, request.now);
+        }
+    };
+    return {path, serve, HasHeader<Record>};
+}
+
+constexpr std::array Endpoints{
+    At<HistoryArea::FinishGame>("/Android/History/FinishGame"),
+    At<HistoryArea::Gacha>("/Android/History/Gacha"),
+    At<HistoryArea::GetCoin>("/Android/History/GetCoin"),
+    At<HistoryArea::UseCoin>("/Android/History/UseCoin"),
+    At<HistoryArea::Video>("/Android/History/Video"),
+    At<HistoryArea::InsertInstallReferrerHistory>("/Android/InstallReferrer/InsertInstallReferrerHistory"),
+    At<MainArea::Register>("/Android/Main/Register"),
+    At<MainArea::Login>("/Android/Main/Login"),
+    At<MainArea::UpdateUser>("/Android/Main/UpdateUser"),
+    At<MainArea::DeleteAccountRequest>("/Android/Main/DeleteAccountRequest"),
+    At<PresentArea::LoadPresentList>("/Android/Present/LoadPresentList"),
+    At<PresentArea::LoadPresentHistoryList>("/Android/Present/LoadPresentHistoryList"),
+    At<PresentArea::GetPresent>("/Android/Present/GetPresent"),
+    At<PurchaseArea::GetProductList>("/Android/Purchase/GetProductList"),
+    At<PurchaseArea::ApplyPurchaseProduct>("/Android/Purchase/ApplyPurchaseProduct"),
+    At<RankingArea::GetRanking>("/Android/Ranking/GetRanking"),
+};
+
+/// Takes the write lock at the start, where a busy file is waited for, and undoes the work if it throws.
+template <class Work>
+void Transact(Database& database, Work work) {
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+    work();
+    transaction.commit();
+}
+
+} // namespace
+
+Core::Core(const Options& options, const Master& master, const engine::Clock& clock)
+    : master_(master), clock_(clock), ids_(std::make_unique<IdGenerator>(options.idSeed)) {
+    try {
+        database_ = std::make_unique<Database>(options.databaseFile);
+    } catch (const SQLite::Exception& error) {
+        throw engine::Failure(engine::Format("cannot use the server's data in {0}: {1}", options.databaseFile, error));
+    }
+}
+
+Core::~Core() = default;
+
+Core::Reply Core::Handle(std::string_view path, std::string_view formBody) {
+    const auto* endpoint = std::ranges::find(Endpoints, path, &Endpoint::path);
+    if (endpoint == Endpoints.end()) {
+        return {Status::NotFound, "There is no such endpoint."};
+    }
+    const std::scoped_lock lock(mutex_);
+    const engine::DateTime now = clock_.UtcNow();
+    try {
+        Transact(*database_, [&] { MainArea::DeleteDueAccounts(*database_, now); });
+        const Form form(formBody);
+        Reply reply;
+        Transact(*database_, [&] { reply.body = endpoint->serve({form, *database_, master_, *ids_, now}); });
+        return reply;
+    } catch (const Refusal& refusal) {
+        if (endpoint->replyHasHeader) {
+            return {Status::Ok, Encode(MpoBase(refusal.what()), master_, now)};
+        }
+        return {refusal.status, refusal.what()};
+    } catch (const SQLite::Exception& error) {
+        return {Status::InternalError, error.what()};
+    }
+}
+
+} // namespace localserver

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "localserver/Master.h"
+#include "localserver/Refusal.h"
+
+#include <memory>
+#include <mutex>
+
+namespace engine {
+class Clock;
+}
+
+namespace localserver {
+
+class Database;
+class IdGenerator;
+
+/// The server without its socket. Any thread may call it; requests are served one at a time.
+class Core {
+public:
+    struct Options {
+        std::string databaseFile = ":memory:";
+        /// Makes the account ids repeat from run to run, for tests.
+        std::optional<std::uint32_t> idSeed;
+    };
+
+    struct Reply {
+        Status status = Status::Ok;
+        /// A MessagePack record, or nothing; with an error status, the reason as text.
+        std::string body;
+    };
+
+    /// The master and the clock must outlive the core. Throws `engine::Failure` when the database cannot be used.
+    Core(const Options& options, const Master& master, const engine::Clock& clock);
+    ~Core();
+
+    /// Answers a POST to a path such as "/Android/Main/Login". An error goes into the header of the reply where that
+    /// has one, and into the status otherwise.
+    Reply Handle(std::string_view path, std::string_view formBody);
+
+private:
+    const Master& master_;
+    const engine::Clock& clock_;
+    std::mutex mutex_;
+    std::unique_ptr<Database> database_;
+    std::unique_ptr<IdGenerator> ids_;
+};
+
+} // namespace localserver

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <string>
+
+namespace localserver {
+
+/// The server's data. Values reach it only as parameters of prepared statements. Times are UTC ticks.
+class Database : public SQLite::Database {
+public:
+    /// Makes the file and its tables where they are missing.
+    explicit Database(const std::string& path);
+
+    template <class... Values>
+    SQLite::Statement Query(const char* sql, const Values&... values) {
+        SQLite::Statement statement(*this, sql);
+        [[maybe_unused]] int index = 0;
+        (statement.bind(++index, values), ...);
+        return statement;
+    }
+
+    template <class... Values>
+    void Execute(const char* sql, const Values&... values) {
+        Query(sql, values...).exec();
+    }
+};
+
+} // namespace localserver

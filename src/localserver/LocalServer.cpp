@@ -1,0 +1,123 @@
+#include "localserver/LocalServer.h"
+
+#include "engine/core/Failure.h"
+#include "engine/core/Format.h"
+#include "localserver/Core.h"
+#include "localserver/Form.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace localserver {
+namespace {
+
+constexpr std::size_t WorkerThreads = 4;
+/// How long a client that sends nothing may hold a worker, and with it a shutdown.
+constexpr int PatienceSeconds = 1;
+
+std::string PrepareDatabaseFile(const std::string& dataFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error) {
+        throw engine::Failure(engine::Format("cannot make the folder {0}: {1}", dataFolder, error.message()));
+    }
+    return dataFolder + "/server.db";
+}
+
+/// The library's default would let a second server share the port unnoticed.
+void SetSocketOptions(socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+}
+
+/// Runs before any body is read.
+httplib::Server::HandlerResponse TurnAwayAllButForms(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "POST" &&
+        request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = static_cast<int>(Status::BadRequest);
+    response.set_content("Only url-encoded forms can be posted here.", "text/plain");
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+} // namespace
+
+class LocalServer::Listener {
+public:
+    Listener(const Options& options, const engine::Clock& clock)
+        : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
+          core_({.databaseFile = PrepareDatabaseFile(options.dataFolder)}, master_, clock) {
+        Configure();
+        Bind(options.host, options.port);
+        thread_ = std::jthread([this] {
+            http_.listen_after_bind();
+            hasEnded_ = true;
+        });
+        // Until the server runs, it would not hear a stop.
+        while (!http_.is_running() && !hasEnded_) {
+            std::this_thread::yield();
+        }
+    }
+
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener() { http_.stop(); }
+
+    const std::string& Url() const { return url_; }
+
+private:
+    void Configure() {
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the library takes the pool over.
+        http_.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+        http_.set_socket_options(SetSocketOptions);
+        http_.set_tcp_nodelay(true);
+        // Each connection ends with its reply, so none is left to wait for at shutdown.
+        http_.set_keep_alive_max_count(1);
+        http_.set_keep_alive_timeout(PatienceSeconds);
+        http_.set_read_timeout(PatienceSeconds);
+        http_.set_pre_routing_handler(TurnAwayAllButForms);
+        http_.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) { Answer(request, response, read); });
+    }
+
+    void Bind(const std::string& host, int wantedPort) {
+        const int port = wantedPort == 0 ? http_.bind_to_any_port(host) : wantedPort;
+        if (port < 0 || (wantedPort != 0 && !http_.bind_to_port(host, port))) {
+            throw engine::Failure(engine::Format("cannot listen on {0}, port {1}", host, wantedPort));
+        }
+        const bool isIpv6 = host.find(':') != std::string::npos;
+        url_ = engine::Format(isIpv6 ? "http://[{0}]:{1}" : "http://{0}:{1}", host, port);
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        std::string body;
+        const bool isComplete = read(
+            [&](const char* data, std::size_t size) { return body.append(data, size).size() <= Form::MaxBodyBytes; });
+        const Core::Reply reply = isComplete ? core_.Handle(request.path, body)
+                                             : Core::Reply{Status::BadRequest, "The form is cut short or too large."};
+        response.status = static_cast<int>(reply.status);
+        response.set_content(reply.body, reply.status == Status::Ok ? "application/x-msgpack" : "text/plain");
+    }
+
+    Master master_;
+    Core core_;
+    httplib::Server http_;
+    std::string url_;
+    std::atomic<bool> hasEnded_ = false;
+    /// Last, so that it is joined before anything that it uses goes.
+    std::jthread thread_;
+};
+
+LocalServer::LocalServer(const Options& options, const engine::Clock& clock)
+    : listener_(std::make_unique<Listener>(options, clock)) {}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::Url() const {
+    return listener_->Url();
+}
+
+} // namespace localserver
