@@ -1,6 +1,8 @@
 #include "support/Stage.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace support {
 
@@ -31,6 +33,17 @@ bool Stage::Until(const std::function<bool()>& condition, double limitSeconds) {
     return true;
 }
 
+Node Stage::FindVisible(std::string_view name, Node within) {
+    Node found;
+    const auto consider = [&](Node node) { found = node.Name() == name && node.IsActiveInHierarchy() ? node : found; };
+    within ? within.Visit(consider) : engine::Scene::Visit(consider);
+    return found;
+}
+
+Vec2 Stage::CenterOf(Node node) {
+    return ui::CanvasToScreen(node.ToWorld({node.LocalRect().Center(), 0}));
+}
+
 void Stage::Press(Vec2 position) {
     engine::Input::Queue(TouchEvent{TouchEvent::Kind::Down, position});
     PlayFrame();
@@ -49,6 +62,13 @@ void Stage::Release() {
 void Stage::Tap(Vec2 position) {
     Press(position);
     Release();
+}
+
+void Stage::Tap(Node node) {
+    if (!node || !node.IsActiveInHierarchy()) {
+        throw std::logic_error(node ? "cannot tap the hidden node " + node.Name() : "there is no such node to tap");
+    }
+    Tap(CenterOf(node));
 }
 
 void Stage::Drag(Vec2 from, Vec2 to, int frames) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace support {
 
@@ -28,12 +29,19 @@ public:
     /// Plays until the condition holds; false if it still does not after that many seconds.
     [[nodiscard]] bool Until(const std::function<bool()>& condition, double limitSeconds = 10);
 
+    /// The last node of that name that is active in the hierarchy, anywhere or below `within`; empty if there is none.
+    static Node FindVisible(std::string_view name, Node within = {});
+    /// Of a UI node's rectangle.
+    static Vec2 CenterOf(Node node);
+
     // Each of these plays the frames that it takes.
 
     void Press(Vec2 position);
     void MoveTo(Vec2 position);
     void Release();
     void Tap(Vec2 position);
+    /// At its centre, so whatever covers it gets the tap instead.
+    void Tap(Node node);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void Back();
 

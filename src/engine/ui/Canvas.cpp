@@ -3,12 +3,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/detail/Geometry.h"
 #include "engine/ui/detail/HitTest.h"
 #include "engine/ui/detail/KeyHandler.h"
 #include "engine/ui/detail/Outline.h"
 #include "engine/ui/detail/PointerRouter.h"
+
+#include <array>
 
 namespace engine::ui {
 namespace {
@@ -50,6 +54,16 @@ std::vector<Node> HitsAt(Vec2 screenPoint) {
 
 bool IsOverUi(Vec2 screenPoint) {
     return static_cast<bool>(detail::FrontHit(ScreenToCanvas(screenPoint)));
+}
+
+std::optional<Rect> TextInputArea() {
+    for (const InputField* field : Scene::Live<InputField>()) {
+        if (field->HasFocus()) {
+            const Rect bounds = detail::CanvasBounds(field->GetNode());
+            return detail::BoundsOf(std::array{CanvasToScreen(bounds.Min()), CanvasToScreen(bounds.Max())});
+        }
+    }
+    return std::nullopt;
 }
 
 void DispatchInput() {

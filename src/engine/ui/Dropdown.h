@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/detail/KeyHandler.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ class Toggle;
 
 /// A button that opens a list of options above everything else. A press outside the list closes it, and so does the
 /// back key, which then goes no further.
-class Dropdown final : public Button {
+class Dropdown final : public Button, public detail::KeyHandler {
 public:
     struct View {
         Ref<Text> caption;
@@ -25,16 +26,37 @@ public:
 
     explicit Dropdown(View view);
 
-    const std::vector<std::string>& Options() const;
+    const std::vector<std::string>& Options() const { return options_; }
     void SetOptions(std::vector<std::string> options);
 
-    int Value() const;
+    int Value() const { return value_; }
     /// Limits the index to the options, shows its caption, and raises `onValueChanged` when it changes.
     void SetValue(int index);
 
-    Ref<Text> Caption() const;
+    Ref<Text> Caption() const { return view_.caption; }
+
+    void OnDisable() override;
+    void ReadKeys() override;
 
     Event<int> onValueChanged;
+
+private:
+    void Act() override { Open(); }
+    bool IsOpen() const { return blocker_ && blocker_.IsActive(); }
+    void Open();
+    void Close();
+    void Choose(int index);
+    void PrepareList();
+    void FillRows();
+    void KeepListOnCanvas() const;
+
+    View view_;
+    std::vector<std::string> options_;
+    int value_ = 0;
+    std::vector<Ref<Toggle>> rows_;
+    /// Lies behind the open list and takes every press that misses it.
+    Node blocker_;
+    Vec2 listPosition_{0};
 };
 
 } // namespace engine::ui
