@@ -24,8 +24,8 @@ std::shared_ptr<void> Load(std::string_view path, std::type_index type);
 
 /// `make` returns a `T` or a shared pointer to one. Registering a path again replaces what it had.
 template <class T, class Make>
-void Register(std::string path, Make make) {
-    detail::Register(std::move(path), typeid(T), [make = std::move(make)]() -> std::shared_ptr<T> {
+void Register(std::string_view path, Make make) {
+    detail::Register(std::string(path), typeid(T), [make = std::move(make)]() -> std::shared_ptr<T> {
         if constexpr (std::is_convertible_v<decltype(make()), std::shared_ptr<T>>) {
             return make();
         } else {

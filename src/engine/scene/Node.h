@@ -99,9 +99,9 @@ public:
     }
 
     /// Lets a component's `View` be written in braces.
-    template <class T, class View = typename T::View>
-    Ref<T> Add(std::type_identity_t<View>&& view) const {
-        return Add<T, View&>(view);
+    template <class T>
+    Ref<T> Add(typename T::View&& view) const {
+        return Add<T, typename T::View&>(view);
     }
 
     /// The first component of the type, or empty.

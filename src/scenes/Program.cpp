@@ -1,0 +1,48 @@
+#include "scenes/Program.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Resources.h"
+#include "foundation/localization/FontManager.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/platform/AppQuitWatcher.h"
+#include "foundation/sound/SoundPool.h"
+#include "scenes/kit/Dialog.h"
+#include "scenes/kit/Overlays.h"
+
+namespace scenes {
+
+void RegisterResources() {
+    using Kitebase::Localization::Localization;
+    using Kitebase::Sound::SoundPool;
+
+    engine::Resources::Register<Localization>(Localization::LocalizationPath, [] {
+        return Localization::Parse(engine::Assets::Read("text/localization.tsv"));
+    });
+    engine::Resources::Register<SoundPool>(SoundPool::ResourcePath, SoundPool::FromAssets);
+    engine::Resources::Register<engine::Font>(FontManager::BuiltInFontPath, [] { return theme::BoldFont; });
+    widgets::RegisterDialogAnimations();
+    widgets::RegisterOverlays();
+}
+
+engine::Run::Program Program() {
+    const auto empty = [](Node) {}; // CONNECT: each scene's owner puts its builder in place of `empty`.
+    return {
+        // In the order of `SceneName`.
+        .scenes =
+            {
+                {"ATT", empty},
+                {"Main", empty},
+                {"Title", empty},
+                {"Game", empty},
+                {"Training", empty},
+                {"RacketSelect", empty},
+                {"PlayData", empty},
+            },
+        .loadHooks =
+            {
+                AppQuitWatcher::Initialize,
+            },
+    };
+}
+
+} // namespace scenes

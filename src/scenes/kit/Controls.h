@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "foundation/ui/DiamondTextSet.h"
+#include "scenes/kit/Buttons.h"
+
+namespace scenes::widgets {
+
+struct CounterParts {
+    Node root;
+    Ref<ui::Text> label;
+};
+
+/// A dark pill with an icon and a number for code to fill. With an action it is a button, and shows a plus.
+CounterParts Counter(Node parent, Sprite icon, float width, Action action = {});
+/// The same, following the stored coins or lives.
+CounterParts Counter(Node parent, DiamondTextSet::ItemType item, Action action = {});
+
+/// One of a row of tabs. Its owner tints the plate: `theme::Blue` when chosen, `theme::DeepBlue` or darker when not.
+ButtonParts Tab(Node row, TextKey text, Action action);
+
+struct CheckParts {
+    Node root;
+    /// Shown by its owner while the setting is on.
+    Node mark;
+};
+
+/// A well with an icon, a caption and a check box, all of it a button.
+CheckParts CheckRow(Node parent, TextKey text, Sprite icon, Action action);
+
+struct ListParts {
+    Node root;
+    Ref<ui::ScrollView> scrollView;
+    Ref<ui::Scrollbar> scrollbar;
+    Node viewport;
+    /// Hangs from the top of the viewport, as wide as it.
+    Node content;
+};
+
+/// A vertical scroll view whose content is the caller's to lay out and to size.
+ListParts ScrollArea(Node parent, float height);
+/// A scroll area whose content is a column that grows with its rows.
+ListParts List(Node parent, float height, float spacing = 12);
+/// Says so in the middle of a list while the list has no active row.
+void EmptyNote(const ListParts& list, TextKey text);
+
+Ref<ui::Slider> Slider(Node parent, float minValue, float maxValue);
+Ref<ui::InputField> InputField(Node parent, int characterLimit, TextKey placeholder = {});
+Ref<ui::Dropdown> Dropdown(Node parent);
+
+} // namespace scenes::widgets

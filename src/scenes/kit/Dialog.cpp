@@ -1,0 +1,86 @@
+#include "scenes/kit/Dialog.h"
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Resources.h"
+#include "scenes/Sprites.h"
+#include "scenes/Texts.h"
+
+namespace scenes::widgets {
+namespace {
+
+using engine::AnimationClip;
+using engine::Ease;
+namespace animate = engine::animate;
+
+constexpr float TitlePlateHeight = 84;
+
+void AddTitlePlate(Node frame, TextKey title) {
+    const Node plate = Floating(Row(frame, 0, {.left = 56, .right = 56, .bottom = 4}));
+    Put(Named(plate, "Title Plate"), anchor::Top, {0, TitlePlateHeight / 2}, {0, TitlePlateHeight});
+    plate.Add<ui::SizeFitter>(ui::Axis::Horizontal);
+    Paint(plate, sprite::Ribbon);
+    Label(plate, title, {.size = 38, .heavy = true, .oneLine = true});
+}
+
+void AddCloseButton(const DialogParts& dialog) {
+    const ButtonParts cross =
+        Pressable(dialog.frame, "Close", Vec2(theme::SmallestHitArea), dialog.Closer(), SoundName::Se::SE_ButtonCancel);
+    Picture(cross.face, sprite::Circle, Vec2(72), theme::Edge);
+    Picture(cross.face, sprite::IconClose, Vec2(38));
+    Put(Floating(cross), anchor::TopRight, {22, 30});
+}
+
+void RegisterAnimation(std::string_view path, std::vector<AnimationClip::Track> tracks) {
+    engine::Resources::Register<engine::AnimatorController>(
+        path, [tracks = std::move(tracks)] { return *engine::AnimatorController::Of({.tracks = tracks}); });
+}
+
+} // namespace
+
+DialogParts Dialog(Node parent, const DialogStyle& look) {
+    DialogParts dialog;
+    dialog.root = Hidden(Fill(parent.AddChild(std::string(look.title.name) + " Dialog")));
+    dialog.openClose = dialog.root.Add<DialogOpenClose>();
+    dialog.openClose->canCloseBack = look.canCloseBack;
+    dialog.openClose->fast = true;
+    BackFilter(dialog.root);
+
+    const ui::Padding padding{.left = 36, .top = look.title ? 72.0F : 44.0F, .right = 36, .bottom = 32};
+    dialog.frame = Put(Named(Column(dialog.root, 28, padding), "Frame"), anchor::Center, {0, 28}, {look.width, 0});
+    dialog.frame.Add<ui::SizeFitter>(ui::Axis::Vertical);
+    Paint(dialog.frame, sprite::Panel);
+    dialog.body = Named(Column(dialog.frame), "Body");
+    dialog.actions = Named(Row(dialog.frame), "Actions");
+    if (look.title) {
+        AddTitlePlate(dialog.frame, look.title);
+    }
+    if (look.closeButton) {
+        AddCloseButton(dialog);
+    }
+    return dialog;
+}
+
+DialogParts Notice(Node parent, TextKey title, TextKey message) {
+    const DialogParts dialog = Dialog(parent, {.title = title});
+    Label(dialog.body, message);
+    Button(dialog.actions, text::Ok, dialog.Closer());
+    return dialog;
+}
+
+Node BackFilter(Node parent, float opacity) {
+    const Node filter = Fill(parent.AddChild("Back Filter"));
+    Paint(filter, {}, theme::Night.WithAlpha(opacity))->takesHits = true;
+    return filter;
+}
+
+void RegisterDialogAnimations() {
+    // The dialogs play these at one and a half times the speed.
+    RegisterAnimation(DialogOpenClose::FrameOpenPath, {{"", animate::Scale, {{0, 0.78F}, {0.39F, 1, Ease::OutBack}}},
+                                                       {"", animate::Alpha, {{0, 0}, {0.16F, 1}}}});
+    RegisterAnimation(DialogOpenClose::FilterOpenPath, {{"", animate::Alpha, {{0, 0}, {0.25F, 1, Ease::Out}}}});
+    RegisterAnimation(DialogOpenClose::FrameClosePath, {{"", animate::Scale, {{0, 1}, {0.27F, 0.85F, Ease::In}}},
+                                                        {"", animate::Alpha, {{0, 1}, {0.27F, 0, Ease::In}}}});
+    RegisterAnimation(DialogOpenClose::FilterClosePath, {{"", animate::Alpha, {{0, 1}, {0.45F, 0, Ease::In}}}});
+}
+
+} // namespace scenes::widgets

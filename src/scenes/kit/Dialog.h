@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/dialog/DialogOpenClose.h"
+#include "scenes/kit/Buttons.h"
+
+namespace scenes::widgets {
+
+struct DialogStyle {
+    /// Without a title the frame has no title plate.
+    TextKey title;
+    /// A cross at the corner closes it.
+    bool closeButton = false;
+    bool canCloseBack = true;
+    float width = 620;
+};
+
+struct DialogParts {
+    /// Inactive until the dialog opens. A component that has to start with the scene goes on a node of its own.
+    Node root;
+    Ref<DialogOpenClose> openClose;
+    /// As tall as its content, centred above the banner.
+    Node frame;
+    /// A column, and below it a row for the buttons.
+    Node body;
+    Node actions;
+
+    /// For a button that closes the dialog, or opens it.
+    Action Closer() const { return Bind(openClose, &DialogOpenClose::Tap); }
+    Action Opener() const { return Bind(openClose, &DialogOpenClose::Open); }
+};
+
+/// A frame that pops in over a dimming filter, which takes every touch. Later siblings open over earlier ones.
+DialogParts Dialog(Node parent, const DialogStyle& look);
+
+/// A dialog with a message and an OK button that closes it.
+DialogParts Notice(Node parent, TextKey title, TextKey message);
+
+/// Stretches a dimming filter that takes every touch over the parent.
+Node BackFilter(Node parent, float opacity = 0.72F);
+
+/// Registers the four animations that every dialog plays.
+void RegisterDialogAnimations();
+
+} // namespace scenes::widgets

@@ -1,0 +1,66 @@
+#include "scenes/kit/Overlays.h"
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Group.h"
+#include "foundation/dialog/CommunicationPanel.h"
+#include "foundation/dialog/LoadingManager.h"
+#include "foundation/scene/FadeCanvasGroup.h"
+#include "scenes/Sprites.h"
+#include "scenes/Texts.h"
+#include "scenes/kit/Dialog.h"
+#include "scenes/kit/Effects.h"
+#include "scenes/kit/Screen.h"
+
+namespace scenes::widgets {
+namespace {
+
+/// It takes touches at once but fades in after a moment, so that a quick answer shows no flash.
+Node BuildWaitingOverlay(Node canvas) {
+    const Node overlay = Hidden(Fill(canvas.AddChild("Loading")));
+    BackFilter(overlay, 0.6F);
+    Put(Label(overlay, text::Loading, style::Note), anchor::Center, {0, -92}, {400, 48});
+    Animate(overlay, {.tracks = {{"", engine::animate::Alpha, {{0.12F, 0}, {0.3F, 1}}}}});
+    return overlay;
+}
+
+Node BuildErrorPanel(Node canvas) {
+    const DialogParts dialog = Dialog(canvas, {.title = text::ConnectionErrorTitle});
+    Picture(dialog.body, sprite::IconWarning, Vec2(96), theme::Gold);
+    Label(dialog.body, text::ConnectionError);
+    Button(dialog.actions, text::Ok, CommunicationPanel::CloseError);
+    return dialog.root;
+}
+
+void BuildLoadingManager(Node root) {
+    const Node overlay = BuildWaitingOverlay(MakeCanvas(root, theme::order::Loading));
+    root.Add<Kitebase::Utility::LoadingManager>({overlay, NodeOf(Picture(overlay, sprite::Spinner))});
+}
+
+void BuildFade(Node root) {
+    // Ten frames each way: a sixth of a second.
+    constexpr float AlphaPerFrame = 0.1F;
+    BackFilter(MakeCanvas(root, theme::order::Fade), 1);
+    root.Add<SceneChangeEffect::FadeCanvasGroup>({root.Add<ui::Group>()})->speed = AlphaPerFrame;
+}
+
+void RegisterTemplate(std::string_view path, void (*build)(Node)) {
+    engine::Resources::Register<engine::Blueprint>(path, [path, build] {
+        return engine::Blueprint{std::string(path), build};
+    });
+}
+
+} // namespace
+
+void BuildCommunicationPanel(Node scene) {
+    const Node canvas = Canvas(scene, "CommunicationPanel", theme::order::Communication);
+    const Node loading = BuildWaitingOverlay(canvas);
+    Spinner(loading);
+    canvas.Add<CommunicationPanel>({loading, BuildErrorPanel(canvas)});
+}
+
+void RegisterOverlays() {
+    RegisterTemplate(Kitebase::Utility::LoadingManager::ResourcePath, BuildLoadingManager);
+    RegisterTemplate(SceneChangeEffect::FadeCanvasGroup::ResourcePath, BuildFade);
+}
+
+} // namespace scenes::widgets
