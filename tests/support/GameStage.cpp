@@ -1,14 +1,19 @@
 #include "support/GameStage.h"
 
-#include "server/Url.h"
+#include "scenes/Program.h"
 
 namespace support {
 
+void GameStage::Launch(int firstScene) {
+    engine::Run::Program program = scenes::Program();
+    program.firstScene = firstScene;
+    run->Launch(std::move(program));
+}
+
 void GameStage::Equip() {
-    Stage::Equip();
-    engine::Provide<services::Device>(device);
-    engine::Provide<engine::HttpClient>(http);
-    Url::Register({.production = std::string(DirectHttpClient::BaseUrl)});
+    const std::string serverUrl(DirectHttpClient::BaseUrl);
+    assembly.emplace(app::Assembly::Platform{clock, save, audio, http, device, dataFolder.Path(), serverUrl});
+    // A load hook does this too, but most tests launch nothing.
     MessagePack::MessagePackSerializer::SetDefaultOptions(MessagePack::MessagePackSerializerOptions::WithRecords());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Assembly.h"
 #include "support/DirectHttpClient.h"
 #include "support/FakeDevice.h"
 #include "support/Fixture.h"
@@ -14,10 +15,15 @@ public:
     /// The run goes before the services that it was given.
     ~GameStage() override { run.reset(); }
 
+    /// Starts the whole game in the scene with this build index, on the present run.
+    void Launch(int firstScene = 0);
+
     /// Like the save, these outlive runs.
     TemporaryFolder dataFolder;
     FakeDevice device;
     DirectHttpClient http{clock};
+    /// Made anew for each run.
+    std::optional<app::Assembly> assembly;
 
 protected:
     void Equip() override;

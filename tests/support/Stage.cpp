@@ -10,6 +10,7 @@ using engine::TouchEvent;
 
 void Stage::NewRun() {
     run.emplace();
+    audio.SetSuspended(false);
     Equip();
 }
 
@@ -88,7 +89,6 @@ void Stage::Equip() {
     engine::Provide<engine::Clock>(clock);
     engine::Provide<engine::PrefsStore>(save);
     engine::Provide<engine::AudioDevice>(audio);
-    audio.SetSuspended(false);
 }
 
 void Stage::PlayFrame() {

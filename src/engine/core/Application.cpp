@@ -7,7 +7,7 @@ namespace {
 
 struct State {
     bool quitRequested = false;
-    std::optional<std::string> abortReason;
+    bool aborted = false;
     int targetFrameRate = 60;
     glm::ivec2 screenSize{540, 960};
 };
@@ -24,15 +24,13 @@ bool Application::QuitRequested() {
     return state->quitRequested;
 }
 
-void Application::Abort(std::string reason) {
-    if (!state->abortReason) {
-        state->abortReason = std::move(reason);
-    }
+void Application::Abort() {
+    state->aborted = true;
     Quit();
 }
 
-const std::optional<std::string>& Application::AbortReason() {
-    return state->abortReason;
+bool Application::IsAborted() {
+    return state->aborted;
 }
 
 int Application::TargetFrameRate() {

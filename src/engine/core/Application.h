@@ -2,9 +2,6 @@
 
 #include "engine/core/Math.h"
 
-#include <optional>
-#include <string>
-
 namespace engine {
 
 namespace Application {
@@ -12,9 +9,9 @@ namespace Application {
 /// Asks the platform to end the run after this frame.
 void Quit();
 bool QuitRequested();
-/// Asks it to end the run and report that the game cannot go on. The first reason counts.
-void Abort(std::string reason);
-const std::optional<std::string>& AbortReason();
+/// The same, as a failure: the game cannot go on, and has logged why.
+void Abort();
+bool IsAborted();
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

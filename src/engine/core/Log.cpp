@@ -33,7 +33,7 @@ void Unhandled(const std::exception_ptr& error) {
         Write(Level::Error, failure.what());
     } catch (const Assets::Broken& broken) {
         Write(Level::Fault, broken.what());
-        Application::Abort(broken.what());
+        Application::Abort();
     } catch (const std::exception& exception) {
         Write(Level::Fault, "Unexpected exception: {0}", exception);
     } catch (...) {

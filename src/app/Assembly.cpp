@@ -1,0 +1,20 @@
+#include "app/Assembly.h"
+
+#include "engine/core/RunLocal.h"
+#include "scenes/Program.h"
+#include "server/Url.h"
+
+namespace app {
+
+Assembly::Assembly(const Platform& platform) {
+    engine::Provide<engine::Clock>(platform.clock);
+    engine::Provide<engine::PrefsStore>(platform.save);
+    engine::Provide<engine::AudioDevice>(platform.audio);
+    engine::Provide<engine::HttpClient>(platform.http);
+    engine::Provide<services::Device>(platform.device);
+
+    Url::Register({.production = platform.serverUrl});
+    scenes::RegisterResources();
+}
+
+} // namespace app

@@ -1,0 +1,88 @@
+#include "app/DesktopGame.h"
+
+#include "app/FrameLoop.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Failure.h"
+#include "scenes/Program.h"
+#include "server/Url.h"
+
+#include <csignal>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+namespace Log = engine::Log;
+
+std::unique_ptr<engine::AudioDevice> OpenAudio(const engine::Clock& clock) {
+    try {
+        return std::make_unique<engine::MixerAudioDevice>();
+    } catch (const engine::Failure& failure) {
+        Log::Notice("No sound device, so the game runs silent ({0})", failure);
+        return std::make_unique<engine::SilentAudioDevice>(clock);
+    }
+}
+
+} // namespace
+
+int DesktopGame::Main(int count, const char* const* arguments) try {
+    const std::variant<Options, int> command = ReadCommandLine(count, arguments);
+    if (const int* status = std::get_if<int>(&command)) {
+        return *status;
+    }
+    // A closed socket or a file that may not grow is then an error to handle, and not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    return DesktopGame(std::get<Options>(command)).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    LogOutput::TellPlayer(error.what());
+    return EXIT_FAILURE;
+}
+
+DesktopGame::DesktopGame(const Options& options)
+    : dataFolder_(options.dataFolder.empty() ? engine::DataFolder::DefaultPath("quillspar") : options.dataFolder),
+      log_(dataFolder_.PathOf("quillspar.log")),
+      save_(dataFolder_.PathOf("save.db")),
+      audio_(OpenAudio(clock_)) {
+    Log::Info("{0} {1} on {2}", device_.ProductName(), device_.AppVersion(), device_.OperatingSystem());
+    ReportDamagedSave();
+    const std::string serverUrl = ChooseServer(options.serverUrl);
+    http_.emplace(serverUrl);
+    assembly_.emplace(Assembly::Platform{clock_, save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
+}
+
+bool DesktopGame::Play() {
+    engine::Screen::SetSize(window_.PixelSize());
+    run_.Launch(scenes::Program());
+    window_.Show();
+    // Also when drawing fails, what the player has earned is saved.
+    const engine::Finally quit([this] { run_.Quit(); });
+    FrameLoop(run_, window_, renderer_).Play();
+    return !engine::Application::IsAborted();
+}
+
+void DesktopGame::ReportDamagedSave() const {
+    if (const std::optional<std::string>& aside = save_.DamagedSavePath()) {
+        Log::Notice("The save was damaged, so a new game begins. The old file is kept as {0}", *aside);
+        Window::ShowWarning("Your saved game was damaged, so a new one begins.\n\nThe old file is kept as\n" + *aside);
+    }
+}
+
+std::string DesktopGame::ChooseServer(const std::string& urlOption) {
+    std::string url = urlOption.empty() ? Url::ReadSettings().Domain() : urlOption;
+    url.erase(url.find_last_not_of('/') + 1);
+    if (!url.empty()) {
+        return url;
+    }
+    try {
+        localServer_.emplace(localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server")}, clock_);
+        return localServer_->Url();
+    } catch (const engine::Failure& failure) {
+        Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);
+        return {};
+    }
+}
+
+} // namespace app

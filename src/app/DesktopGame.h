@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Assembly.h"
+#include "app/CommandLine.h"
+#include "app/LogOutput.h"
+#include "app/Window.h"
+#include "engine/Run.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SqlitePrefsStore.h"
+#include "engine/time/Clock.h"
+#include "localserver/LocalServer.h"
+#include "services/device/DesktopDevice.h"
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+/// The game as a player runs it: in a window, on the real clock, with sound, a save file and the network.
+class DesktopGame {
+public:
+    /// The whole program. Whatever stops it is told in one line, and in the exit status.
+    static int Main(int count, const char* const* arguments);
+
+    /// Throws when something that the game cannot do without is missing.
+    explicit DesktopGame(const Options& options);
+
+    /// From launch to quit. False when the game had to give up, and has said why.
+    [[nodiscard]] bool Play();
+
+private:
+    void ReportDamagedSave() const;
+    std::string ChooseServer(const std::string& urlOption);
+
+    // In this order, so that each goes before what it uses.
+    engine::DataFolder dataFolder_;
+    LogOutput log_;
+    engine::SystemClock clock_;
+    services::DesktopDevice device_;
+    Window window_;
+    engine::Renderer renderer_;
+    engine::SqlitePrefsStore save_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    std::optional<localserver::LocalServer> localServer_;
+    std::optional<engine::CurlHttpClient> http_;
+    std::optional<Assembly> assembly_;
+    engine::Run run_;
+};
+
+} // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/FramePacer.h"
+#include "app/InputTranslator.h"
+
+#include <vector>
+
+namespace engine {
+class Renderer;
+class Run;
+} // namespace engine
+
+namespace app {
+
+class Window;
+
+/// Feeds a launched run with the window's events and with frames, and shows it. Minimising the window pauses the run.
+class FrameLoop {
+public:
+    FrameLoop(engine::Run& run, Window& window, engine::Renderer& renderer);
+
+    /// Returns when the game quits, the window is closed, or SIGINT or SIGTERM arrives.
+    void Play();
+
+private:
+    void PlayDueFrames();
+    void Idle();
+    void PollEvents();
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+
+    engine::Run& run_;
+    Window& window_;
+    engine::Renderer& renderer_;
+    FramePacer pacer_{FramePacer::Clock::now()};
+    InputTranslator translator_;
+    /// What has come since the last frame.
+    std::vector<engine::InputEvent> input_;
+    bool paused_ = false;
+};
+
+} // namespace app

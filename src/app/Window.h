@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/GlWindow.h"
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// The game's window on the desktop. It stays hidden until `Show`.
+class Window {
+public:
+    /// The largest 9:16 size that leaves some room around it.
+    static glm::ivec2 SizeWithin(glm::ivec2 desktop);
+
+    /// Throws `engine::Failure` without a display or GL.
+    Window();
+
+    void Show() const;
+    void Present() const { gl_.Present(); }
+
+    glm::ivec2 PointSize() const;
+    glm::ivec2 PixelSize() const { return gl_.PixelSize(); }
+
+    /// Takes typing, with the input method's list beside the given screen rectangle; or stops taking it.
+    void SetTextInputArea(const std::optional<engine::Rect>& area);
+
+    /// Waits for the player to dismiss it, unless there is no display to show it on.
+    static void ShowWarning(const std::string& text);
+
+private:
+    void FitToDesktop() const;
+    void SetIcon() const;
+
+    engine::GlWindow gl_;
+    std::optional<engine::Rect> textInputArea_;
+};
+
+} // namespace app

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# usage: check-launch.sh PROGRAM
+# Starts the real program under good and bad conditions, and checks what it says and how it ends.
+set -euo pipefail
+
+game=$1
+scratch=$(mktemp -d)
+running=
+trap '[[ -z $running ]] || kill -KILL "$running" 2> /dev/null; rm -rf "$scratch"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/home
+data=$XDG_DATA_HOME/quillspar
+
+fail() {
+    echo "FAILED: $1" >&2
+    cat "$scratch"/*.out >&2
+    exit 1
+}
+
+# usage: says FILE TEXT...   The output is one line for each text, and no more.
+says() {
+    local file=$scratch/$1 text
+    shift
+    (($(wc -l < "$file") == $#)) || fail "expected $# lines: $*"
+    for text; do
+        grep -qF -- "$text" "$file" || fail "expected a line with: $text"
+    done
+}
+
+# usage: refuses TEXT COMMAND...
+refuses() {
+    local text=$1 status=0
+    shift
+    timeout 120 "$@" &> "$scratch/refused.out" || status=$?
+    ((status == 1 || status == 2)) || fail "status $status from: $*"
+    says refused.out "$text"
+}
+
+# Returns once the game is in its frame loop.
+start() {
+    rm -f "$data/quillspar.log"
+    "$@" &> "$scratch/game.out" &
+    running=$!
+    until grep -qs 'Running' "$data/quillspar.log"; do
+        kill -0 "$running" 2> /dev/null || fail "ended at once: $*"
+        sleep 0.05
+    done
+}
+
+stop() {
+    kill "-$1" "$running"
+    wait "$running" || fail "status $? after SIG$1"
+    running=
+}
+
+[[ $("$game" --version) == "Quillspar 1.1.0" ]] || fail "--version"
+[[ $("$game" --help) == *--data-dir*--server* ]] || fail "--help"
+refuses --unheard-of "$game" --unheard-of
+refuses --server "$game" --server file:///etc/passwd
+refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+
+start "$game"
+refuses "already running" "$game" --data-dir "$data"
+stop TERM
+says game.out
+[[ -s $data/save.db ]] || fail "nothing was saved"
+
+echo "not a database" > "$data/save.db"
+start env SDL_AUDIODRIVER=none "$game"
+stop INT
+says game.out "runs silent" "save.db.damaged"
+
+# An installation that lacks a part.
+for part in sprites audio fonts settings; do
+    prefix=$scratch/without-$part
+    mkdir -p "$prefix/bin" "$prefix/share"
+    ln "$game" "$prefix/bin" 2> /dev/null || cp "$game" "$prefix/bin"
+    cp -Rs "$(realpath "$(dirname "$game")/../share/quillspar")" "$prefix/share"
+    rm -r "${prefix:?}/share/quillspar/$part"
+    refuses "quillspar/$part/" "$prefix/bin/quillspar"
+    rm -r "$prefix"
+done
