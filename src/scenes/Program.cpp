@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundPool.h"
 #include "scenes/kit/Dialog.h"
 #include "scenes/kit/Overlays.h"
+#include "scenes/startup/MainScene.h"
 
 namespace scenes {
 
@@ -31,7 +32,7 @@ engine::Run::Program Program() {
         .scenes =
             {
                 {"ATT", empty},
-                {"Main", empty},
+                {"Main", BuildMainScene},
                 {"Title", empty},
                 {"Game", empty},
                 {"Training", empty},

@@ -54,7 +54,7 @@ public:
     float addInterval = 0;
 
 protected:
-    /// Closes the gate for the glide and the wait before it.
+    /// Opens the gate once the glide and the wait before it are over.
     void StartServeGate();
     /// Lets time run again, with the gate closed, so that a scene change can play.
     void PrepareToLeave();
@@ -62,4 +62,6 @@ protected:
     Ref<PlayerRacket> player;
     Ref<CameraMove> mainCamera;
     Ref<DialogOpenClose> PauseDialog;
+    /// The scene is on its way out.
+    bool leaving = false;
 };

@@ -54,7 +54,7 @@ public:
     void Connect(View sceneView);
 
     /// Keeps the boosters and changes to a new match.
-    static void StartGame(bool boosterLife, bool boosterServe, bool boosterCoin);
+    static void StartGame(bool life, bool serve, bool coin);
 
     /// Always the player under the serve booster.
     bool serverIsPlayer() const { return *boosterServe || playerServes; }
@@ -108,6 +108,7 @@ private:
     void ShowResult();
     void SendHistory(Ending result) const;
     void OpenBoosterPanel(Action beforePlay);
+    void AbandonForRetry();
     void PrepareRestart();
     void CheckBackKey();
 

@@ -34,6 +34,7 @@ public:
     void Connect(View sceneView);
 
     float IntervalTime() const { return intervalTime; }
+    bool IsDemonstrating() const { return view.tutorialDemoObje.IsActive(); }
 
     /// Shows a lesson's dialog and its demonstration; past the last dialog, leaves for the title.
     void TutorialDialogDisplay(int number);
@@ -70,16 +71,16 @@ public:
     bool demo = false;
     /// The rackets stop for good.
     bool trainingEnd = false;
+    /// The scene has been set up.
+    bool countEnd = false;
 
 private:
     void RecordFirstRun(int number, bool isClosing);
-    void ShowLessonObjects();
     void UseFirstOpponent();
 
     View view;
     /// The serve gate after a new feed.
     float intervalTime = 0.8F;
-    bool countEnd = false;
     /// The scene is being loaded again for the same lesson.
     bool reloading = false;
 };

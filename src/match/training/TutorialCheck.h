@@ -69,9 +69,6 @@ public:
     inline static RunLocal<bool> OnceTutorialEnd;
     inline static RunLocal<bool> ServeTutorial;
 
-    /// Set while the demonstration plays, whose shots must not count for the player.
-    bool demonstrating = false;
-
 private:
     static void TutorialCoinAdd(int addNumber, Node activeObje, Ref<ui::Text> getText);
     static void StoreProgress(int number);

@@ -11,6 +11,32 @@ namespace scenes::widgets {
 using engine::Ease;
 namespace animate = engine::animate;
 
+namespace {
+
+/// Plays an animation anew each time that a label changes from one text to another.
+class TextWatcher final : public engine::Component {
+public:
+    TextWatcher(Ref<ui::Text> label, Ref<engine::Animator> animator) : label_(label), animator_(animator) {}
+
+    void OnLateFrame() override {
+        if (label_->GetText() == shown_) {
+            return;
+        }
+        if (!shown_.empty()) {
+            animator_->SetEnabled(true);
+            animator_->Restart();
+        }
+        shown_ = label_->GetText();
+    }
+
+private:
+    Ref<ui::Text> label_;
+    Ref<engine::Animator> animator_;
+    std::string shown_;
+};
+
+} // namespace
+
 Ref<engine::Animator> Animate(Node node, engine::AnimationClip clip) {
     const auto animator = node.Add<engine::Animator>(engine::AnimatorController::Of(std::move(clip)));
     animator->unscaledTime = true;
@@ -24,6 +50,13 @@ Ref<engine::Animator> PopIn(Node node) {
 Ref<engine::Animator> Pulse(Node node) {
     const engine::Curve swell{{0, 1}, {0.55F, 1.05F, Ease::InOut}, {1.1F, 1, Ease::InOut}};
     return Animate(node, {.tracks = {{"", animate::Scale, swell}}, .loop = true});
+}
+
+void BumpOnChange(Ref<ui::Text> label) {
+    const engine::Curve bump{{0, 1}, {0.08F, 1.3F, Ease::Out}, {0.36F, 1, Ease::OutBack}};
+    const auto animator = Animate(label->GetNode(), {.tracks = {{"", animate::Scale, bump}}});
+    animator->SetEnabled(false);
+    label->GetNode().Add<TextWatcher>(label, animator);
 }
 
 Node Rays(Node parent, float size, Color color) {

@@ -15,6 +15,8 @@ Ref<engine::Animator> Animate(Node node, engine::AnimationClip clip);
 Ref<engine::Animator> PopIn(Node node);
 /// The node swells and shrinks gently, to draw the eye.
 Ref<engine::Animator> Pulse(Node node);
+/// The label jumps whenever its text is replaced by another.
+void BumpOnChange(Ref<ui::Text> label);
 
 /// Slowly turning rays, for behind a prize. They float in the middle of their parent, so add them before the prize.
 Node Rays(Node parent, float size, Color color = theme::Gold);

@@ -1,0 +1,52 @@
+#include "scenes/match/GameScene.h"
+
+#include "match/ball/BallMove.h"
+#include "match/control/PlayGameController.h"
+#include "match/racket/RacketPlay.h"
+#include "match/stats/OperationMonitor.h"
+#include "match/stats/PointManager.h"
+#include "scenes/court/Court.h"
+#include "scenes/kit/Screen.h"
+#include "scenes/match/Banners.h"
+#include "scenes/match/Hud.h"
+#include "scenes/match/MatchDialogs.h"
+#include "scenes/match/Result.h"
+#include "scenes/match/TableCoins.h"
+#include "scenes/models/Table.h"
+
+namespace scenes {
+
+void BuildGameScene(Node scene) {
+    const Node rules = scene.AddChild("GameController");
+    const auto controller = rules.Add<PlayGameController>();
+    const auto monitor = rules.Add<OperationMonitor>();
+
+    const widgets::ScreenParts screen = widgets::Screen(scene);
+    const MatchCourt court = BuildMatchCourt(scene, controller, BuildJudge(screen.content), monitor);
+    const ServeBanners serveBanners = BuildServeBanners(screen.content);
+    BuildEnemyStatus(screen.dialogs);
+
+    controller->Connect({
+        .player = court.player,
+        .enemy = court.enemy,
+        .ball = court.ball,
+        .mainCamera = court.camera,
+        .operationMonitor = monitor,
+        .pointManager = rules.Add<PointManager>({.gameController = controller}),
+        .scoreManager = BuildHud(screen.content, Bind(controller, &PlayGameController::ForcedPauseButton)),
+        .coinEmergenceSet = BuildTableCoins(scene),
+        .startPlayDialog = BuildStartDialog(screen.dialogs, controller),
+        .PauseDialog = BuildPauseDialog(screen.dialogs, controller),
+        .scoreArrivalDialog = BuildScoreArrivalDialog(screen.dialogs),
+        .continueDialog = BuildContinueDialog(screen.dialogs),
+        // CONNECT: hand BuildResultDialog the scene's AppRateController, whose dialog must open over the result.
+        .resultDialog = BuildResultDialog(screen.dialogs, {}),
+        // CONNECT: .boosterPanel = the scene's BoosterPanel; also build the coin shop (PurchaseDialog) in this scene.
+        .playerServeUI = serveBanners.player,
+        .enemyServeUI = serveBanners.enemy,
+        .tableBoardRenderer = court.tableBoard,
+        .tableTextures = models::TableTextures(),
+    });
+}
+
+} // namespace scenes
