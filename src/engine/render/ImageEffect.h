@@ -26,6 +26,7 @@ protected:
 /// While it is enabled, the camera on the same node draws into an image, and this turns that into what is shown.
 class ImageEffect : public Component {
 public:
+    /// The output can only be copied to.
     virtual void Apply(ImageOperations& images, RenderImage source, RenderImage output) = 0;
 };
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct Bitmap;
+
 /// Draws the current run with OpenGL ES 3. It needs a current context for as long as it lives, and it may outlive runs.
 class Renderer {
 public:
@@ -15,7 +17,8 @@ public:
     void Draw();
     /// Of the last `Draw`.
     int DrawCalls() const;
-    /// Writes what the last `Draw` drew as a PNG.
+    /// What the last `Draw` drew, as pixels or as a PNG file. Presenting the frame loses it.
+    Bitmap Capture() const;
     void SaveScreenshot(const std::string& path) const;
 
 private:
