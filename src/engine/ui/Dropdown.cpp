@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/detail/Geometry.h"
@@ -50,6 +52,7 @@ void Dropdown::Open() {
     view_.list.SetActive(true);
     view_.list.SetAnchoredPosition(listPosition_);
     LayOut(view_.list);
+    FitScrollView();
     KeepListOnCanvas();
 }
 
@@ -76,6 +79,7 @@ void Dropdown::PrepareList() {
     blocker_.Add<Button>()->onStateChanged.Add(Bind(this, &Dropdown::Close));
 
     listPosition_ = view_.list.AnchoredPosition();
+    listHeight_ = view_.list.Size().y;
     view_.list.MoveToFront();
     view_.list.Add<detail::Popup>();
     // Keeps presses on the list's margins from this button.
@@ -95,6 +99,18 @@ void Dropdown::FillRows() {
             row.GetInChildren<Text>()->SetText(options_[i]);
             rows_[i]->SetOn(std::cmp_equal(i, value_));
         }
+    }
+}
+
+void Dropdown::FitScrollView() const {
+    const Ref<ScrollView> scroll = view_.list.GetInChildren<ScrollView>();
+    if (!scroll) {
+        return;
+    }
+    const float margins = view_.list.Size().y - scroll->viewport.Size().y;
+    detail::SetExtent(view_.list, Axis::Vertical, std::min(scroll->content.Size().y + margins, listHeight_));
+    if (scroll->scrollbar && options_.size() > 1) {
+        scroll->scrollbar->SetValue(1 - static_cast<float>(value_) / static_cast<float>(options_.size() - 1));
     }
 }
 

@@ -17,7 +17,8 @@ class Dropdown final : public Button, public detail::KeyHandler {
 public:
     struct View {
         Ref<Text> caption;
-        /// An inactive child, placed where the list should appear.
+        /// An inactive child, placed where the list should appear. If the rows are in a `ScrollView` within it, its
+        /// height is the greatest that it takes.
         Node list;
         /// Somewhere in the list: the inactive template of a row. It is a `Toggle`, on for the chosen option, with a
         /// `Text` below it.
@@ -48,6 +49,7 @@ private:
     void Choose(int index);
     void PrepareList();
     void FillRows();
+    void FitScrollView() const;
     void KeepListOnCanvas() const;
 
     View view_;
@@ -57,6 +59,7 @@ private:
     /// Lies behind the open list and takes every press that misses it.
     Node blocker_;
     Vec2 listPosition_{0};
+    float listHeight_ = 0;
 };
 
 } // namespace engine::ui

@@ -165,13 +165,16 @@ Ref<ui::Dropdown> Dropdown(Node parent) {
     const auto caption = Fill(ValueLabel(face, FieldText), {.left = 24, .right = 76});
     Put(Picture(face, sprite::IconChevronDown, Vec2(40), theme::Mist), anchor::Right, {-24, 0});
 
-    const Node list = Hidden(Named(Column(root, 0, {8, 8, 8, 8}), "Options"));
+    // The half row shows that there are more.
+    constexpr float RowsInView = 6.5F;
+    const Node list = Hidden(Box(root, "Options", {0, RowsInView * ControlHeight}));
     list.SetAnchors(anchor::BottomLeft, anchor::BottomRight);
     list.SetPivot(anchor::Top);
     list.SetAnchoredPosition({0, -6});
-    list.Add<ui::SizeFitter>(ui::Axis::Vertical);
     PaintField(list);
-    const Node item = Hidden(engine::Blueprint{"Option", BuildDropdownItem}.Instantiate(list));
+    const ListParts rows = List(list, 0, 0);
+    Fill(rows.root, {8, 8, 24, 8});
+    const Node item = Hidden(engine::Blueprint{"Option", BuildDropdownItem}.Instantiate(rows.content));
 
     const auto dropdown = root.Add<ui::Dropdown>({caption, list, item.Get<ui::Toggle>()});
     AddPressFeedback(dropdown, face);
