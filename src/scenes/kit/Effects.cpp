@@ -87,7 +87,7 @@ Node Confetti(Node parent) {
                                  .burst = 40,
                                  .rate = 16,
                                  .lifetime = 3.6F,
-                                 .size = 20,
+                                 .size = 12,
                                  .area = {ui::CanvasSize.x, 60, 0},
                                  .velocity = {0, -170, 0},
                                  .scatter = {70, 110, 0},
