@@ -80,8 +80,20 @@ void Device::Flush() {
 }
 
 Bitmap Device::Read(glm::ivec2 size) {
+    // Read directly, a multisampled window may give just one sample of each pixel. Resolving needs equal formats.
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const Renderbuffer storage;
+    glBindRenderbuffer(GL_RENDERBUFFER, storage.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size.x, size.y);
+    const Framebuffer resolved;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.Name());
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.Name());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
     Bitmap bitmap(size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.Name());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int y = 0; y < size.y / 2; ++y) {
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));

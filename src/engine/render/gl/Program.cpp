@@ -61,8 +61,11 @@ out vec4 pixel;
 uniform sampler2D picture;
 in vec3 uvAndShine;
 
+// Only one mipmap is read, so it had better be the sharper of the two nearest.
+const float MipmapBias = -0.5;
+
 void main() {
-    pixel = texture(picture, uvAndShine.xy) * shade + vec4(uvAndShine.zzz, 0.0);
+    pixel = texture(picture, uvAndShine.xy, MipmapBias) * shade + vec4(uvAndShine.zzz, 0.0);
 }
 #else
 void main() {
