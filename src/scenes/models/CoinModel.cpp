@@ -62,7 +62,7 @@ Node BuildCoinModel(Node parent, float radius) {
     }
     const Node model = parent.AddChild("CoinModel");
     model.Add<engine::MeshRenderer>(mesh.Finish(),
-                                    engine::Material{.color = Shade(Color::White, 1.25F), .gloss = 0.6F});
+                                    engine::Material{.color = Shade(Color::White, 1.12F), .gloss = 0.35F});
     return model;
 }
 

@@ -37,12 +37,12 @@ constexpr float ShadowBlur = 0.13F;
 
 Color FloorColor(Vec2 point) {
     constexpr Color Lit = Color::Hex(0x96343C);
-    constexpr Color Unlit = Color::Hex(0x2A1230);
+    constexpr Color Unlit = Color::Hex(0x36152F);
     constexpr Vec2 PoolCenter{0, 1.5F};
     constexpr float ShadowBrightness = 0.47F;
 
     // The pool of light ends sooner towards the camera, which frames the picture.
-    const Vec2 poolRadii{4.6F, point.y < PoolCenter.y ? 4.7F : 7.5F};
+    const Vec2 poolRadii{5.0F, point.y < PoolCenter.y ? 5.0F : 7.5F};
     const float falloff = glm::smoothstep(0.15F, 1.0F, glm::length((point - PoolCenter) / poolRadii));
     const Vec2 covered =
         1.0F - glm::smoothstep(ShadowHalfSize - ShadowBlur, ShadowHalfSize + ShadowBlur, glm::abs(point));
@@ -106,8 +106,8 @@ std::shared_ptr<const engine::Mesh> StandMesh() {
     constexpr float Gap = 0.25F;
     constexpr Vec2 DepthAndHeight{5, 7};
     constexpr Vec2 TileSize{7.4F, 3.3F};
-    constexpr Color Gloom{0.3F, 0.36F, 0.55F};
-    constexpr float GloomHeight = 3.6F;
+    constexpr Color Gloom{0.36F, 0.42F, 0.62F};
+    constexpr float GloomHeight = 3.0F;
 
     MeshBuilder mesh;
     for (const Side& side : Sides) {

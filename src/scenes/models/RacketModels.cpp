@@ -28,7 +28,7 @@ constexpr float FaceSpan = 216;
 /// Every face's texture is white here.
 constexpr Vec2 WhiteCorner{1.0F / 64};
 
-constexpr Color Wood = Color::Hex(0xE9BE82);
+constexpr Color Wood = Color::Hex(0xF5C98A);
 constexpr Color WoodEdge = Color::Hex(0x9A5A2C);
 constexpr Color Sponge = Color::Hex(0xF2D3A0);
 

@@ -34,7 +34,7 @@ void AddLine(MeshBuilder& mesh, Vec2 from, Vec2 to, Color color) {
 
 void AddLines(MeshBuilder& mesh) {
     constexpr float SideLine = 0.02F;
-    constexpr float CenterLine = 0.007F;
+    constexpr float CenterLine = 0.009F;
     // The camera sees the ends foreshortened, the far one most: they are wider so that all look alike.
     constexpr float NearLine = 0.024F;
     constexpr float FarLine = 0.05F;
