@@ -4,6 +4,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Failure.h"
 #include "scenes/Program.h"
 #include "server/Url.h"
@@ -35,6 +36,7 @@ int DesktopGame::Main(int count, const char* const* arguments) try {
     // A closed socket or a file that may not grow is then an error to handle, and not the end of the process.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    engine::Assets::CheckComplete();
     return DesktopGame(std::get<Options>(command)).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     LogOutput::TellPlayer(error.what());
@@ -58,7 +60,10 @@ bool DesktopGame::Play() {
     run_.Launch(scenes::Program());
     window_.Show();
     // Also when drawing fails, what the player has earned is saved.
-    const engine::Finally quit([this] { run_.Quit(); });
+    const engine::Finally quit([this] {
+        run_.Quit();
+        Log::Info("Ended in good order");
+    });
     FrameLoop(run_, window_, renderer_).Play();
     return !engine::Application::IsAborted();
 }

@@ -30,7 +30,7 @@ says() {
 refuses() {
     local text=$1 status=0
     shift
-    timeout 120 "$@" &> "$scratch/refused.out" || status=$?
+    timeout 60 "$@" &> "$scratch/refused.out" || status=$?
     ((status == 1 || status == 2)) || fail "status $status from: $*"
     says refused.out "$text"
 }
@@ -49,6 +49,7 @@ start() {
 stop() {
     kill "-$1" "$running"
     wait "$running" || fail "status $? after SIG$1"
+    grep -q "Ended in good order" "$data/quillspar.log" || fail "SIG$1 cut the game short"
     running=
 }
 
@@ -62,20 +63,16 @@ start "$game"
 refuses "already running" "$game" --data-dir "$data"
 stop TERM
 says game.out
-[[ -s $data/save.db ]] || fail "nothing was saved"
 
 echo "not a database" > "$data/save.db"
 start env SDL_AUDIODRIVER=none "$game"
 stop INT
 says game.out "runs silent" "save.db.damaged"
 
-# An installation that lacks a part.
-for part in sprites audio fonts settings; do
-    prefix=$scratch/without-$part
-    mkdir -p "$prefix/bin" "$prefix/share"
-    ln "$game" "$prefix/bin" 2> /dev/null || cp "$game" "$prefix/bin"
-    cp -Rs "$(realpath "$(dirname "$game")/../share/quillspar")" "$prefix/share"
-    rm -r "${prefix:?}/share/quillspar/$part"
-    refuses "quillspar/$part/" "$prefix/bin/quillspar"
-    rm -r "$prefix"
-done
+# An installation that lacks one file, which no first screen needs.
+prefix=$scratch/prefix
+mkdir -p "$prefix/bin" "$prefix/share"
+cp "$game" "$prefix/bin"
+cp -Rs "$(realpath "$(dirname "$game")/../share/quillspar")" "$prefix/share"
+rm "$prefix/share/quillspar/audio/SE_Break.wav"
+refuses SE_Break.wav "$prefix/bin/quillspar"

@@ -23,4 +23,13 @@ std::string Read(std::string_view asset) {
     return std::move(bytes).str();
 }
 
+void CheckComplete() {
+    std::istringstream manifest(Read("manifest.txt"));
+    for (std::string asset; std::getline(manifest, asset);) {
+        if (const std::string path = Path(asset); !std::filesystem::exists(path)) {
+            throw Missing(path);
+        }
+    }
+}
+
 } // namespace engine::Assets

@@ -26,4 +26,7 @@ std::string Path(std::string_view asset);
 /// The asset's bytes. Throws `Missing`.
 std::string Read(std::string_view asset);
 
+/// Throws `Missing` unless every asset that the build made is there.
+void CheckComplete();
+
 } // namespace engine::Assets
