@@ -1,0 +1,254 @@
+#include "localserver/Core.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "engine/time/VirtualClock.h"
+#include "localserver/Database.h"
+#include "server/wire/msgpack/MessagePackSerializer.h"
+#include "support/Bytes.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace localserver {
+namespace {
+
+using engine::Format;
+using support::Bytes;
+using testing::ElementsAre;
+
+constexpr double Hour = 3'600;
+const std::string Device = "language=English&app_ver=1.1.0&model=m&legal_ver=0";
+const std::string Profile = "&coin=1&racket=1&login_count=1&tutorial=0&tutorial_skip=0";
+
+class LocalServerCore : public testing::Test {
+protected:
+    Core::Reply Post(const std::string& endpoint, const std::string& form) {
+        return core.Handle("/Android/" + endpoint, form);
+    }
+
+    template <class R>
+    R Ask(const std::string& endpoint, const std::string& form) {
+        const auto options = MessagePack::MessagePackSerializerOptions::WithRecords();
+        return MessagePack::MessagePackSerializer::Deserialize<R>(Post(endpoint, form).body, options).value();
+    }
+
+    /// The form field that names a new account.
+    std::string NewAccount(const std::string& device = Device) {
+        return "generate_id=" + Ask<MainMpo>("Main/Register", device).userMpo->generate_id;
+    }
+
+    Status Play(const std::string& account, int score, int result = 0) {
+        return Post("History/FinishGame", Format("{0}&player_racket=1&result={1}&score={2}&continue_count=0&booster_1=0"
+                                                 "&booster_2=0&booster_3=0&time=9&play_count=1&app_ver=1",
+                                                 account, result, score))
+            .status;
+    }
+
+    RankingInfoMpo Table(const std::string& account, RankingType type) {
+        return Ask<RankingMpo>("Ranking/GetRanking", account + "&app_ver=1").infos->at(static_cast<int>(type));
+    }
+
+    static std::string PurchaseForm(const std::string& account, const std::string& product,
+                                    const std::string& receipt) {
+        return Format("{0}&product_type=0&product_id={1}&receipt={2}&language=l&app_ver=1&model=m&os=o", account,
+                      product, engine::PercentEncode(receipt));
+    }
+
+    static std::string Receipt(const std::string& product, const std::string& transaction) {
+        return R"({"store":"test","product_id":")" + product + R"(","transaction_id":")" + transaction + R"("})";
+    }
+
+    bool Buy(const std::string& account, const std::string& product, const std::string& receipt) {
+        return Ask<ApplyPurchaseProductStatusMpo>("Purchase/ApplyPurchaseProduct",
+                                                  PurchaseForm(account, product, receipt))
+            .IsProcessPurchaseResult;
+    }
+
+    /// Every value in the database.
+    std::string Dump() {
+        Database database(folder.PathOf("db"));
+        std::string dump;
+        for (const char* table : {"accounts", "history", "best_scores", "claimed_presents", "purchases"}) {
+            for (SQLite::Statement rows(database, std::string("SELECT * FROM ") + table); rows.executeStep();) {
+                dump += Format("\n{0}", table);
+                for (int column = 0; column < rows.getColumnCount(); ++column) {
+                    dump += " " + rows.getColumn(column).getString();
+                }
+            }
+        }
+        return dump;
+    }
+
+    support::TemporaryFolder folder;
+    engine::VirtualClock clock;
+    Master master = Master::Shipped();
+    Core core{{.databaseFile = folder.PathOf("db")}, master, clock};
+};
+
+TEST_F(LocalServerCore, AnswersWithTheMasterFileInTheWireFormat) {
+    master = Master::Parse(R"({"general": [], "ads": [], "presents": [], "deletionWaitHours": 1,
+        "updates": [{"store_ver": "3", "max_ver": "2", "force": true}],
+        "products": [{"id": 1, "product_id": "a", "volume": 500, "need_ver": "1.9", "descriptions": ["j", "e"]},
+                     {"id": 2, "product_id": "b", "volume": 900, "need_ver": "1.10.1"}]})");
+    const std::string time = "d6ff6787a340";
+    const std::string rules = "91 95 93 c70cff00000000fffffff1886e0900 a0 c0 a1'3' a1'2' a0 c3";
+    EXPECT_EQ(Post("Purchase/GetProductList", "app_ver=1.10").body,
+              Bytes("92 93" + time + "a0" + rules + "91 96 01 a1'a' 00 cd01f4 a3'1.9' 92 a1'j' a1'e'"));
+    EXPECT_EQ(Post("Present/LoadPresentList", "generate_id=x").body,
+              Bytes("91 93" + time + "b7'The account is unknown.'" + rules));
+
+    for (const char* broken : {"", "{}", R"({"general": [{"id": "one"}]})"}) {
+        EXPECT_THROW(Master::Parse(broken), engine::Failure) << broken;
+    }
+    EXPECT_THROW(Master::Load(folder.PathOf("none")), engine::Failure);
+}
+
+TEST_F(LocalServerCore, OnlyThePrivateIdOpensAnAccount) {
+    const UserMpo user = *Ask<MainMpo>("Main/Register", Device).userMpo;
+    EXPECT_THAT(user.generate_id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(NewAccount(), "generate_id=" + user.generate_id);
+
+    for (const std::string& id : {user.public_id, std::string(), std::string("'+OR+1--")}) {
+        for (const char* endpoint :
+             {"History/FinishGame", "History/Gacha", "History/GetCoin", "History/UseCoin", "History/Video",
+              "Main/UpdateUser", "InstallReferrer/InsertInstallReferrerHistory", "Purchase/ApplyPurchaseProduct"}) {
+            EXPECT_EQ(Post(endpoint, "generate_id=" + id).status, Status::Forbidden) << endpoint;
+        }
+        for (const char* endpoint : {"Main/Login", "Main/DeleteAccountRequest", "Present/LoadPresentList",
+                                     "Present/LoadPresentHistoryList", "Present/GetPresent", "Ranking/GetRanking"}) {
+            EXPECT_EQ(Ask<MpoBase>(endpoint, "generate_id=" + id).baseParam->error, "The account is unknown.")
+                << endpoint;
+        }
+    }
+}
+
+TEST_F(LocalServerCore, ABadFormIsRefusedAndChangesNothing) {
+    const std::string account = NewAccount();
+    const std::string before = Dump();
+    const std::string fields[] = {
+        Profile,
+        "&name=" + std::string(257, 'n') + Profile,
+        "&name=%ff" + Profile,
+        "&name=a%00" + Profile,
+        "&name=%4" + Profile,
+        "&name=%-1" + Profile,
+        "&name=a&name=b" + Profile,
+        "&name" + Profile,
+        "&name=a&coin=1x&racket=1&login_count=1&tutorial=0&tutorial_skip=0",
+        "&name=a&coin=2147483648&racket=1&login_count=1&tutorial=0&tutorial_skip=0",
+        "&name=a" + Profile + "&padding=" + std::string(20'000, 'p'),
+    };
+    for (const std::string& field : fields) {
+        EXPECT_NE(Post("Main/UpdateUser", account + field).status, Status::Ok) << field.substr(0, 40);
+    }
+    EXPECT_EQ(Play(account, -1), Status::BadRequest);
+    EXPECT_EQ(Ask<MpoBase>("Main/Register", "language=l&app_ver=1&model=m").baseParam->error,
+              "The field legal_ver is missing.");
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(LocalServerCore, RankingsListTheBestHundredAndTheCallersOwnRow) {
+    const std::string late = NewAccount();
+    const std::string early = NewAccount();
+    Post("Main/UpdateUser", early + "&name=Early" + Profile);
+    EXPECT_TRUE(Table(early, RankingType::Daily).rankings->empty());
+    for (const std::string& account : {early, late, early}) {
+        Play(account, 500);
+        clock.Advance(1);
+    }
+    Play(early, 3);
+    Play(late, 900, 2);
+    const std::string last = NewAccount();
+    EXPECT_FALSE(Table(last, RankingType::Daily).myData);
+    Play(last, 1);
+    for (int score = 2; score <= 101; ++score) {
+        Play(NewAccount(), score);
+    }
+
+    const RankingInfoMpo table = Table(last, RankingType::Daily);
+    const auto& rows = *table.rankings;
+    ASSERT_EQ(rows.size(), 100);
+    EXPECT_EQ(std::tuple(rows[0].name, rows[0].score, rows[0].rank), std::tuple("Early", 500, 1));
+    EXPECT_EQ(std::tuple(rows[1].score, rows[1].rank, rows[99].score), std::tuple(500, 2, 4));
+    EXPECT_EQ(table.myData->rank, 103);
+}
+
+TEST_F(LocalServerCore, RankingsTurnOverAtMidnightUtc) {
+    clock.SetUtcOffsetSeconds(9 * 3'600);
+    clock.SetUtcNow(engine::DateTime::Parse("2025-01-30 23:59:59").value());
+    const std::string account = NewAccount();
+    Play(account, 9);
+    clock.Advance(1);
+    Play(account, 4);
+    EXPECT_EQ(Table(account, RankingType::Daily).myData->score, 4);
+    EXPECT_EQ(Table(account, RankingType::Monthly).myData->score, 9);
+    clock.Advance(24 * Hour);
+    EXPECT_TRUE(Table(account, RankingType::Monthly).rankings->empty());
+}
+
+TEST_F(LocalServerCore, APresentIsHandedOverOnceAndOnlyWhileItIsOffered) {
+    master.presents.push_back({.id = 2, .start = clock.UtcNow().AddHours(1), .end = clock.UtcNow().AddHours(2)});
+    const std::string account = NewAccount();
+    const auto list = [&](const std::string& function) {
+        const auto presents = Ask<PresentsMpo>("Present/" + function, account).presents.value();
+        std::vector<int> ids;
+        std::ranges::transform(presents, std::back_inserter(ids), &PresentMpo::id);
+        return ids;
+    };
+    const auto claim = [&](int id) {
+        return Ask<PresentsMpo>("Present/GetPresent", Format("{0}&present_id={1}", account, id))
+            .baseParam->error.empty();
+    };
+
+    EXPECT_FALSE(claim(2));
+    EXPECT_TRUE(claim(1));
+    EXPECT_FALSE(claim(1));
+    clock.Advance(Hour);
+    EXPECT_THAT(list("LoadPresentList"), ElementsAre(2));
+    clock.Advance(Hour);
+    EXPECT_FALSE(claim(2));
+    EXPECT_THAT(list("LoadPresentHistoryList"), ElementsAre(1));
+
+    const std::string japanese = NewAccount("language=Japanese&app_ver=1&model=m&legal_ver=0");
+    EXPECT_EQ(Ask<PresentsMpo>("Present/LoadPresentList", japanese).presents->at(0).description,
+              master.presents[0].descriptions[0]);
+}
+
+TEST_F(LocalServerCore, AReceiptIsGoodForItsOwnProductAndFirstAccount) {
+    const std::string buyer = NewAccount();
+    const std::string receipt = Receipt("coins_500", "t1");
+    EXPECT_FALSE(Buy(buyer, "coins_7000", receipt));
+    EXPECT_TRUE(Buy(buyer, "coins_500", receipt));
+    EXPECT_TRUE(Buy(buyer, "coins_500", receipt));
+    EXPECT_FALSE(Buy(NewAccount(), "coins_500", receipt));
+    EXPECT_FALSE(Buy(buyer, "coins_7000", Receipt("coins_7000", "t1")));
+    EXPECT_FALSE(Buy(buyer, "gems", Receipt("gems", "t2")));
+    for (const std::string& forged : {std::string("{"), std::string("[1]"), Receipt("coins_500", ""),
+                                      engine::ReplaceAll(Receipt("coins_500", "t3"), "test", "other")}) {
+        EXPECT_FALSE(Buy(buyer, "coins_500", forged)) << forged;
+    }
+}
+
+TEST_F(LocalServerCore, AnAccountIsErasedWhenItsWaitingTimeIsOver) {
+    master.deletionWaitHours = 2;
+    const std::string account = NewAccount();
+    Post("Main/UpdateUser", account + "&name=Leaver" + Profile);
+    Post("Present/GetPresent", account + "&present_id=1");
+    Play(account, 7);
+    Buy(account, "coins_500", Receipt("coins_500", "t"));
+    const auto status = [&] { return Ask<MainMpo>("Main/Login", account + "&" + Device).userMpo->account_status; };
+
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(Ask<UserMpo>("Main/DeleteAccountRequest", account).account_status, AccountStatus::RequestDelete);
+        EXPECT_EQ(status(), AccountStatus::RequestDelete);
+        clock.Advance(Hour);
+    }
+    EXPECT_EQ(status(), AccountStatus::Deleted);
+    EXPECT_EQ(Play(account, 8), Status::Forbidden);
+    EXPECT_THAT(Dump(), testing::Not(testing::ContainsRegex("Leaver|English|history|best_scores|claimed_presents")));
+    EXPECT_FALSE(Buy(NewAccount(), "coins_500", Receipt("coins_500", "t")));
+}
+
+} // namespace
+} // namespace localserver
