@@ -7,6 +7,7 @@ namespace support {
 void GameStage::Launch(int firstScene) {
     engine::Run::Program program = scenes::Program();
     program.firstScene = firstScene;
+    // CONNECT: MainManager's load hook sets `WithRecords()`; go back to `Standard()` here, so that tests depend on it.
     run->Launch(std::move(program));
 }
 
