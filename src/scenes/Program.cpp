@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "foundation/localization/FontManager.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/platform/AndroidApiLevel.h"
 #include "foundation/platform/AppQuitWatcher.h"
 #include "foundation/sound/SoundPool.h"
 #include "scenes/kit/Dialog.h"
@@ -42,6 +43,7 @@ engine::Run::Program Program() {
         .loadHooks =
             {
                 AppQuitWatcher::Initialize,
+                AndroidApiLevel::Initialize,
             },
     };
 }
