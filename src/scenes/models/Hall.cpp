@@ -51,7 +51,7 @@ Color FloorColor(Vec2 point) {
 
 /// Where the floor has vertices along one axis: far apart, but close together across the shadow's two edges.
 std::vector<float> FloorLines(float from, float to, float shadowEdge) {
-    constexpr float Spacing = 0.6F;
+    constexpr float Spacing = 1.0F;
     const int steps = static_cast<int>((to - from) / Spacing);
     std::vector<float> lines;
     for (int step = 0; step <= steps; ++step) {

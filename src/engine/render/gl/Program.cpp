@@ -24,7 +24,8 @@ uniform bool lit, twoSided;
 uniform vec3 toLight, lightColor, ambient, eye;
 uniform float gloss;
 
-out vec4 shade;
+// Otherwise a sliver of a triangle would be shaded as if it went on to the centre of the pixel, and sparkle.
+centroid out vec4 shade;
 #ifdef TEXTURED
 out vec3 uvAndShine;
 #endif
@@ -54,18 +55,15 @@ void main() {
 constexpr const char* FragmentShader = R"(
 precision highp float;
 
-in vec4 shade;
+centroid in vec4 shade;
 out vec4 pixel;
 
 #ifdef TEXTURED
 uniform sampler2D picture;
 in vec3 uvAndShine;
 
-// Only one mipmap is read, so it had better be the sharper of the two nearest.
-const float MipmapBias = -0.5;
-
 void main() {
-    pixel = texture(picture, uvAndShine.xy, MipmapBias) * shade + vec4(uvAndShine.zzz, 0.0);
+    pixel = texture(picture, uvAndShine.xy) * shade + vec4(uvAndShine.zzz, 0.0);
 }
 #else
 void main() {
