@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundPool.h"
 #include "scenes/kit/Dialog.h"
 #include "scenes/kit/Overlays.h"
+#include "scenes/match/GameScene.h"
 #include "scenes/startup/MainScene.h"
 
 namespace scenes {
@@ -35,7 +36,7 @@ engine::Run::Program Program() {
                 {"ATT", empty},
                 {"Main", BuildMainScene},
                 {"Title", empty},
-                {"Game", empty},
+                {"Game", BuildGameScene},
                 {"Training", empty},
                 {"RacketSelect", empty},
                 {"PlayData", empty},

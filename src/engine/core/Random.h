@@ -14,4 +14,9 @@ int Range(int from, int to);
 /// Both ends included, in either order.
 float Range(float from, float to);
 
+/// True half of the time.
+inline bool Coin() {
+    return Range(0, 2) == 1;
+}
+
 } // namespace engine::Random

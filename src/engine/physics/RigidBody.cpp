@@ -50,8 +50,10 @@ void RigidBody::AddTorque(Vec3 torque) {
 }
 
 Vec3 RigidBody::DrawOffset() const {
+    const Node parent = GetNode().Parent();
+    const Vec3 carried = parent ? DrawnPosition(parent) - parent.Position() : Vec3(0);
     const bool teleported = GetNode().Position() != stepEnd_;
-    return teleported ? Vec3(0) : (stepStart_ - stepEnd_) * (1 - Time::FixedStepFraction());
+    return teleported ? carried : carried + (stepStart_ - stepEnd_) * (1 - Time::FixedStepFraction());
 }
 
 void RigidBody::Step() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/RenderOffset.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,7 @@ enum class ForceMode {
 
 /// A sphere about its node's origin, which `Physics` moves and turns. Setting the node's position teleports it.
 /// Its spin is for the eye: it changes neither the flight nor a bounce.
-class RigidBody final : public Component {
+class RigidBody final : public RenderOffset {
 public:
     /// A body without a radius meets nothing.
     explicit RigidBody(float radius = 0);
@@ -27,8 +27,8 @@ public:
     /// As a velocity change, in radians a second about the world's axes.
     void AddTorque(Vec3 torque);
 
-    /// From the node to where the eye should see it, which is between its last two steps. Zero after a teleport.
-    Vec3 DrawOffset() const;
+    /// It is drawn between its last two steps, unless it has been teleported since. A body below another goes with it.
+    Vec3 DrawOffset() const override;
 
     /// For `Physics`.
     void Step();

@@ -42,6 +42,9 @@ public:
     static constexpr int SmashGradient = 0;
     static constexpr int NormalGradient = 1;
     static constexpr int CutGradient = 2;
+    static constexpr int GradientFor(bool smash, bool cut) {
+        return cut ? CutGradient : smash ? SmashGradient : NormalGradient;
+    }
 
     /// The node needs a `RigidBody` and a `Trail`.
     explicit BallBase(View view);
@@ -136,6 +139,8 @@ private:
     void BeginPlay();
     void HitResetAction(Vec3 power);
     void Toss();
+    /// Lets the waiting ball go.
+    void Release();
 
     View view;
     Ref<engine::Trail> trail;

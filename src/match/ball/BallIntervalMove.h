@@ -26,6 +26,8 @@ public:
     Routine IntervalStartSet();
     /// One frame of the glide.
     void Move();
+    /// Ends the glide at once, so that a ball served in its last frame is not left a ghost.
+    void Finish();
 
     Ref<GameControllerBase> gameController;
 

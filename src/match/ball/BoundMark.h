@@ -2,7 +2,7 @@
 
 #include "engine/Prelude.h"
 
-/// Marks where the ball landed, with the `SpriteRenderer` on its own node.
+/// Marks where the ball landed, with the `SpriteRenderer` on or below its node.
 class BoundMark : public engine::Component {
 public:
     void ShowUnder(Vec3 ballPosition) const;

@@ -126,13 +126,15 @@ private:
     void CurveAction(Vec3 aim);
     void HitRotationSet(EnemyMst::EnemyStyle style);
     Vec3 BaseShot() const;
+    void CountShot(bool isServe) const;
     void AimServe();
     void AimRallyShot(bool incomingWasHard);
     void KeepCurveOnTable();
     void AdjustNearNet();
     void RollMiss(bool incomingWasHard);
     float DownForce(bool smash) const;
-    void PutSpinOnBall();
+    /// True for a cut.
+    bool PutSpinOnBall();
 
     Ref<PlayGameController> gameController;
     Ref<EnemyAI> aI;

@@ -74,6 +74,7 @@ protected:
     void MoveCheck();
     /// Measures the swing, and fits the hit box to it.
     void PowerCalculation();
+    void ForgetSwing();
     /// Bends the ball while the finger slides off sideways after the hit.
     void CurveCalculation();
     /// Plays a rally shot when `serve` tells that the rally has been served, else the serve. `action` runs just before
@@ -112,8 +113,11 @@ private:
     void FitHitBox(bool swingWasBroken);
     void LengthenHitBox(bool lengthen);
 
+    /// Tells a cut from other swings, and starts the count of the shot.
+    void BeginShot(bool serve);
     ShotModel::Shot ChooseShot(bool serve) const;
     void PlayShot(const ShotModel::Shot& shot, bool smash);
+    static float GetCurveAgnle(Vec3 start, Vec3 end) { return GetAgnle(start, end); }
     /// 1 on the near half and -1 on the far one.
     float Forward() const { return isPlayer1 ? 1 : -1; }
 

@@ -13,10 +13,10 @@ Node BuildBallModel(Node parent, float radius) {
     // A stamp on either side shows the spin.
     mesh.Sphere(radius, 24, [](Vec3 normal) {
         const float stamp = glm::smoothstep(0.9F, 0.98F, std::abs(normal.x + normal.z) / std::sqrt(2.0F));
-        return engine::Lerp(Color::White, Color::Hex(0xFFB870), stamp);
+        return engine::Lerp(Color::White, Color::Hex(0xFFB870), stamp) * Glow;
     });
     const Node model = parent.AddChild("BallModel");
-    model.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.color = Glow, .gloss = 0.3F});
+    model.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.3F});
     return model;
 }
 

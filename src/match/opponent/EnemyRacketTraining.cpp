@@ -1,0 +1,46 @@
+#include "match/opponent/EnemyRacketTraining.h"
+
+#include "match/ball/BallBase.h"
+#include "match/training/TrainingGameController.h"
+
+void EnemyRacketTraining::Connect(Ref<TrainingGameController> controller) {
+    gameControllerBase = trainingGameController = controller;
+    trainingEnemy = true;
+}
+
+void EnemyRacketTraining::OnStart() {
+    constexpr int FeederRow = 2;
+    constexpr float RallyLift = 2;
+
+    aimObje = aimPosition;
+    *aiNumberSet = true;
+    *setNumber = FeederRow;
+    if (rallyTraining) {
+        hitPower.y = RallyLift;
+        *setNumber = rallyAiNumber.at(*TrainingGameController::trainingLevel);
+    }
+    EnemyRacket::OnStart();
+}
+
+void EnemyRacketTraining::OnFrame() {
+    const TrainingGameController& training = *trainingGameController;
+    if (training.pause || training.trainingEnd) {
+        return;
+    }
+    if (training.serveInterval) {
+        GetNode().SetPosition(startRacketPosition);
+    } else if (!training.ballServe) {
+        StepTowardsNet();
+    } else if (rallyTraining && training.playerShot) {
+        RallyMove();
+    }
+    Roll();
+}
+
+void EnemyRacketTraining::OnTriggerEnter(Node other) {
+    if (other.Tag() != BallBase::BallTag || (trainingGameController->ballServe && !rallyTraining)) {
+        return;
+    }
+    EnemyRacketHit();
+    trainingGameController->ballServe = true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The values that decide how the game plays. The shot formulas are fixed, and whether their balls land depends on what
+// is here: after any change, run `quillspar-playtest shots` and `quillspar-playtest match`.
+
+#include "engine/Prelude.h"
+#include "engine/physics/BoxCollider.h"
+
+#include <array>
+
+namespace scenes::tuning {
+
+// The ball. It is larger and heavier than a real one: the shots' forces are divided by its mass.
+inline constexpr float BallRadius = 0.028F;
+inline constexpr float BallMass = 0.0038F;
+inline constexpr float BallDrag = 0.45F;
+
+inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.85F, .friction = 0.05F};
+inline constexpr float TableThickness = 0.04F;
+/// Soft, so that a ball drops from it, while one that only clips the top can go on.
+inline constexpr engine::BoxCollider::Surface NetSurface{.bounce = 0.15F, .friction = 0.2F};
+inline constexpr float NetThickness = 0.004F;
+
+/// The height at which the rackets move, and of the plane on which the finger is followed.
+inline constexpr float RacketHeight = 0.95F;
+/// The height at which the ball waits for its server.
+inline constexpr float ServeHeight = 1.12F;
+
+// The opponent. Its trigger starts clear of the waiting ball, and is too deep to step over it between physics steps.
+inline constexpr Vec3 OpponentStart{0, RacketHeight, 1.7F};
+inline constexpr Vec3 OpponentStance{0, RacketHeight, 1.5F};
+inline constexpr Vec3 OpponentTrigger{0.4F, 1.6F, 0.3F};
+inline constexpr Vec3 OpponentServe{0, -1.8F, -2.4F};
+
+/// What the lessons' feeds are aimed by, and the opponents of the rally lessons by training level.
+inline constexpr Vec3 FeedAim{0, RacketHeight, -1.7F};
+inline constexpr std::array RallyLessonRows{0, 6, 20, 50};
+
+/// The auto-play hits as the opponent does.
+inline constexpr Vec3 AutoPlayServe{0, OpponentServe.y, -OpponentServe.z};
+inline constexpr Vec3 AutoPlayHit{0, 3, 3};
+
+// The camera at rest.
+inline constexpr Vec3 CameraPosition{0, 2.2F, -3.1F};
+inline constexpr float CameraPitch = 30;
+inline constexpr float CameraFieldOfView = 70;
+/// The share of a move's progress that its ease takes. A moving camera moves the racket under a still finger, and a
+/// racket that drifts backwards cuts, so the ease must be over before the fastest ball arrives.
+inline constexpr float CameraEaseShare = 0.45F;
+
+} // namespace scenes::tuning

@@ -1,0 +1,59 @@
+// Plays the real game headless on a virtual clock. Each command prints one JSON object as its last line, and exits
+// non-zero on a fault.
+
+#include "playtest/commands/Match.h"
+#include "playtest/commands/Shots.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace playtest {
+namespace {
+
+/// Adds a command that fills `report`. Its options are added to what this returns.
+template <class Options>
+CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, Report (*play)(const Options&),
+                     const Options& options, Report& report) {
+    return app.add_subcommand(name, description)->callback([play, &options, &report] { report = play(options); });
+}
+
+int Main(int argc, char** argv) {
+    CLI::App app("Plays Quillspar as a player would, without a window.", "quillspar-playtest");
+    app.require_subcommand(1);
+    app.option_defaults()->always_capture_default();
+    Report report;
+
+    MatchOptions match;
+    CLI::App* command =
+        AddCommand(app, "match", "One match, from the start dialog to the result", PlayMatch, match, report);
+    command->add_option("--seed", match.seed, "The same seed gives the same match");
+    command->add_flag("--twice", match.twice, "Play it again, and fail if anything differs");
+    command->add_option("--screenshots", match.screenshots, "A folder for pictures of the first rallies");
+
+    ShotsOptions shots;
+    command = AddCommand(app, "shots", "The share of each kind of stroke that lands", PlayShots, shots, report);
+    command->add_option("--seed", shots.seed);
+    command->add_option("--count", shots.count, "Strokes of each kind")->check(CLI::PositiveNumber);
+    command->add_flag("--verbose", shots.verbose, "Describe each shot that fails");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        report.faults.emplace_back(error.what());
+    }
+    for (const std::string& fault : report.faults) {
+        std::cerr << "fault: " << fault << '\n';
+    }
+    std::cout << (report.figures.is_null() ? "{}" : report.figures.dump()) << '\n';
+    return report.faults.empty() ? 0 : 1;
+}
+
+} // namespace
+} // namespace playtest
+
+int main(int argc, char** argv) {
+    return playtest::Main(argc, argv);
+}

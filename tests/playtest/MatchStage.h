@@ -1,0 +1,39 @@
+#pragma once
+
+#include "playtest/Report.h"
+#include "playtest/Umpire.h"
+#include "playtest/player/Player.h"
+#include "support/GameStage.h"
+
+class PlayGameController;
+class ScoreManager;
+
+namespace playtest {
+
+/// The whole game, started up, with a player at the table and an umpire beside it.
+class MatchStage : public support::GameStage {
+public:
+    MatchStage(std::uint64_t seed, Player::Skill skill);
+
+    /// Loads a new match and plays on to its start dialog.
+    void LoadMatch(bool playerAlwaysServes = false);
+    /// One frame of play, or the taps that get a dialog out of the way; a continue is declined. Gives the shot that has
+    /// just ended, if one has.
+    std::optional<Umpire::Shot> Play();
+
+    /// Adds the exceptions that the game has logged.
+    void ReportFaults(Report& report);
+
+    Player player;
+    Ref<BallBase> ball;
+    Ref<EnemyRacket> enemy;
+    Ref<PlayGameController> controller;
+    Ref<ScoreManager> score;
+
+private:
+    bool AnswerDialog();
+
+    std::optional<Umpire> umpire_;
+};
+
+} // namespace playtest

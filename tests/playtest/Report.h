@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// What a command found.
+struct Report {
+    void Require(bool holds, std::string otherwise) {
+        if (!holds) {
+            faults.push_back(std::move(otherwise));
+        }
+    }
+
+    nlohmann::ordered_json figures;
+    /// Any of these fails the command.
+    std::vector<std::string> faults;
+};
+
+} // namespace playtest

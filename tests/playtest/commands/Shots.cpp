@@ -1,0 +1,233 @@
+#include "playtest/commands/Shots.h"
+
+#include "match/ball/BallBase.h"
+#include "match/control/PlayGameController.h"
+#include "match/master/MstData.h"
+#include "match/opponent/EnemyRacket.h"
+#include "match/racket/PlayerRacket.h"
+#include "match/score/ScoreManager.h"
+#include "playtest/MatchStage.h"
+
+#include <fmt/format.h>
+
+namespace playtest {
+namespace {
+
+using Shot = Umpire::Shot;
+
+struct Drill {
+    const char* name;
+    Stroke stroke;
+    double leastShare;
+};
+
+constexpr std::array<Drill, 9> Drills{{
+    {"drive", Stroke::Drive, 0.9},
+    {"smash", Stroke::Smash, 0.9},
+    {"cut", Stroke::Cut, 0.85},
+    {"curve", Stroke::Curve, 0.8},
+    {"drop", Stroke::Drop, 0.7},
+    {"stop", Stroke::Stop, 0.7},
+    {"serve_weak", Stroke::ServeWeak, 0.95},
+    {"serve_direct", Stroke::ServeDirect, 0.95},
+    {"serve_toss", Stroke::ServeToss, 0.95},
+}};
+
+constexpr double LeastOpponentServeShare = 0.98;
+constexpr double LeastOpponentRallyShare = 0.92;
+/// In metres: about twice the ball's width as it is drawn.
+constexpr double LeastVisibleBend = 0.12;
+/// By how much the share of points won must fall from the first ten opponents to the strong ones.
+constexpr double LeastLadderSlope = 0.1;
+
+/// A drill that has not had its strokes after this many points each is given up.
+constexpr int MostPointsPerStroke = 10;
+constexpr double LongestPointSeconds = 600;
+
+/// The mean of some values.
+struct Mean {
+    void Add(double value) {
+        sum += value;
+        ++count;
+    }
+
+    double Value() const { return count == 0 ? 0 : std::round(sum / count * 1000) / 1000; }
+
+    double sum = 0;
+    int count = 0;
+};
+
+bool IsServe(Stroke stroke) {
+    return stroke >= Stroke::ServeWeak;
+}
+
+/// The game made of the player's movement the stroke that was meant.
+bool CameOutAs(const Shot& shot, Stroke stroke) {
+    constexpr float WeakServeY = -2.5F;
+
+    if (IsServe(stroke) != (shot.number == 1) || shot.cut != (stroke == Stroke::Cut)) {
+        return false;
+    }
+    switch (stroke) {
+    case Stroke::Smash:
+        return shot.kind == HitNumber::Smash;
+    case Stroke::Drop:
+        return shot.kind == HitNumber::DropShot;
+    case Stroke::Stop:
+        return shot.kind == HitNumber::Stop;
+    case Stroke::ServeWeak:
+        return shot.velocity.y == WeakServeY;
+    case Stroke::ServeDirect:
+    case Stroke::ServeToss:
+        return shot.velocity.y != WeakServeY && shot.tossed == (stroke == Stroke::ServeToss);
+    default:
+        return shot.kind == HitNumber::Drive;
+    }
+}
+
+/// Single points against chosen rows of the ladder, both sides fresh for each.
+class Practice : public MatchStage {
+public:
+    Practice(const ShotsOptions& options, Player::Skill skill) : MatchStage(options.seed, skill) { LoadMatch(); }
+
+    /// Hands each shot to `see`, and tells whether the player won.
+    bool PlayPoint(int row, const std::function<void(const Shot&)>& see) {
+        const double deadline = Time::Now() + LongestPointSeconds;
+        const auto playWhile = [&](const auto& condition) {
+            while (condition()) {
+                if (const std::optional<Shot> shot = Play(); shot && shot->outcome != Shot::Outcome::Let) {
+                    see(*shot);
+                }
+                if (Time::Now() > deadline) {
+                    throw std::runtime_error("a point did not end");
+                }
+            }
+        };
+        playWhile([this] { return ball->rallyEnd || controller->pause; });
+        Refresh(row);
+        playWhile([this] { return !ball->rallyEnd; });
+        return controller->pointIsPlayer;
+    }
+
+private:
+    void Refresh(int row) {
+        score->life = 2;
+        score->score = 0;
+        enemy->SetAINumber(row);
+        enemy->Initialize();
+        enemy->StartSet();
+        const Ref<PlayerRacket> racket = enemy->player;
+        racket->stamina = racket->maxStamina;
+        racket->StatusCheck();
+    }
+};
+
+/// Spreads a run of points evenly over some rows.
+int RowOfPoint(int point, int firstRow, int rows) {
+    constexpr int Stride = 37;
+    return firstRow + point * Stride % rows;
+}
+
+class ShotCount {
+public:
+    explicit ShotCount(const ShotsOptions& options) : options_(options) {}
+
+    Report Run() {
+        {
+            Practice practice(options_, Player::Practised);
+            for (const Drill& drill : Drills) {
+                RunDrill(practice, drill);
+            }
+            practice.ReportFaults(report_);
+        }
+        Record("opponent_serve", opponentServes_, LeastOpponentServeShare);
+        Record("opponent_rally", opponentShots_, LeastOpponentRallyShare);
+        Record("curve_bend", bend_, LeastVisibleBend);
+        ClimbLadder();
+        report_.figures["as_intended"] = intended_;
+        return report_;
+    }
+
+private:
+    void RunDrill(Practice& practice, const Drill& drill) {
+        const bool isServe = IsServe(drill.stroke);
+        practice.player.chooseStroke = [&](const Player::Incoming&) { return isServe ? Stroke::Drive : drill.stroke; };
+        practice.player.chooseServe = [&] { return isServe ? drill.stroke : Stroke::ServeDirect; };
+
+        Mean landed;
+        Mean intended;
+        const auto see = [&](const Shot& shot) {
+            if (!shot.byPlayer) {
+                SeeOpponent(shot);
+            } else if (practice.player.Intent() == drill.stroke) {
+                intended.Add(CameOutAs(shot, drill.stroke));
+                if (CameOutAs(shot, drill.stroke)) {
+                    Tally(drill.name, landed, shot);
+                }
+                if (drill.stroke == Stroke::Curve) {
+                    bend_.Add(std::abs(shot.bend));
+                }
+            }
+        };
+        for (int point = 0; landed.count < options_.count && point < options_.count * MostPointsPerStroke; ++point) {
+            practice.PlayPoint(RowOfPoint(point, 0, MstData::EnemyCount), see);
+        }
+        Record(drill.name, landed, drill.leastShare);
+        intended_[drill.name] = intended.Value();
+    }
+
+    void SeeOpponent(const Shot& shot) {
+        if (shot.number == 1) {
+            Tally("opponent_serve", opponentServes_, shot);
+        } else if (!shot.mishit) {
+            Tally("opponent_rally", opponentShots_, shot);
+        }
+    }
+
+    void Tally(const char* name, Mean& landed, const Shot& shot) const {
+        const bool hasLanded = shot.outcome == Shot::Outcome::Landed;
+        landed.Add(hasLanded);
+        if (options_.verbose && !hasLanded) {
+            const auto text = [](Vec3 v) { return fmt::format("{:5.2f} {:5.2f} {:5.2f}", v.x, v.y, v.z); };
+            fmt::print("{:14} from {}  at {}  ended {}\n", name, text(shot.from), text(shot.velocity), text(shot.end));
+        }
+    }
+
+    void ClimbLadder() {
+        Practice practice(options_, Player::Casual);
+        const auto pointsWon = [&](int firstRow, int rows) {
+            Mean won;
+            for (int point = 0; point < options_.count; ++point) {
+                won.Add(practice.PlayPoint(RowOfPoint(point, firstRow, rows), [](const Shot&) {}));
+            }
+            report_.figures["points_won"][fmt::format("rows_{}_{}", firstRow, firstRow + rows - 1)] = won.Value();
+            return won.Value();
+        };
+        const double first = pointsWon(0, 10);
+        const double middle = pointsWon(40, 20);
+        const double last = pointsWon(100, 100);
+        report_.Require(first > middle && first - last >= LeastLadderSlope, "the ladder does not get harder");
+        practice.ReportFaults(report_);
+    }
+
+    void Record(const char* name, const Mean& mean, double least) {
+        report_.figures[name] = mean.Value();
+        report_.Require(mean.count >= options_.count, fmt::format("{} was seen only {} times", name, mean.count));
+        report_.Require(mean.Value() >= least, fmt::format("{} is {}, below {}", name, mean.Value(), least));
+    }
+
+    const ShotsOptions& options_;
+    Report report_;
+    nlohmann::ordered_json intended_;
+    Mean opponentServes_;
+    Mean opponentShots_;
+    Mean bend_;
+};
+
+} // namespace
+
+Report PlayShots(const ShotsOptions& options) {
+    return ShotCount(options).Run();
+}
+
+} // namespace playtest

@@ -1,0 +1,46 @@
+#include "playtest/player/Flight.h"
+
+#include "engine/physics/RigidBody.h"
+#include "match/ball/BallBase.h"
+#include "scenes/court/MatchTuning.h"
+#include "scenes/models/Table.h"
+
+namespace playtest {
+
+namespace tuning = scenes::tuning;
+namespace models = scenes::models;
+
+Flight Flight::Of(const BallBase& ball) {
+    return {.time = Time::Now() - Time::FixedStepFraction() * Time::FixedStep,
+            .position = ball.Position(),
+            .velocity = ball.myRD->velocity,
+            .pull = Vec3(0, ball.grabity, 0) + Vec3(0, -ball.downForce, ball.cutForce) / tuning::BallMass,
+            .curve = ball.curvePower / tuning::BallMass,
+            .bounces = ball.noHit ? 0 : 1,
+            .hit = ball.rallyCount,
+            .isIncoming = ball.play && !ball.rallyEnd && !ball.hitIsPlayer1};
+}
+
+void Flight::Advance() {
+    constexpr float BounceHeight = models::TableTop + tuning::BallRadius;
+
+    if (pull.z > 0) {
+        velocity.z = std::min(velocity.z, -1.0F);
+    }
+    velocity += (pull + glm::cross(velocity, Vec3(0, curve, 0))) * Time::FixedStep;
+    velocity *= 1 - tuning::BallDrag * Time::FixedStep;
+    const bool wasAbove = position.y >= BounceHeight;
+    position += velocity * Time::FixedStep;
+    time += Time::FixedStep;
+
+    const bool overTable =
+        std::abs(position.x) < models::TableWidth / 2 && std::abs(position.z) < models::TableLength / 2;
+    if (wasAbove && overTable && position.y < BounceHeight) {
+        const auto [bounce, friction] = tuning::TableSurface;
+        position.y = BounceHeight + (BounceHeight - position.y) * bounce;
+        velocity *= Vec3(1 - friction, -bounce, 1 - friction);
+        bounces += position.z < 0 ? 1 : 0;
+    }
+}
+
+} // namespace playtest

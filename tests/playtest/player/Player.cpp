@@ -1,0 +1,228 @@
+#include "playtest/player/Player.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "match/ball/BallBase.h"
+#include "match/camera/CameraMove.h"
+#include "match/control/GameControllerBase.h"
+#include "scenes/court/MatchTuning.h"
+#include "support/Stage.h"
+
+namespace playtest {
+namespace {
+
+constexpr float FrameSeconds = support::Stage::FrameSeconds;
+/// The racket touches a ball that is this far in front of it.
+constexpr float RacketReach = 0.2F;
+constexpr float ReadyZ = -1.9F;
+constexpr float ShortBallDepth = 0.62F;
+constexpr float DropShotDepth = 1.8F;
+constexpr int TossFrames = 15;
+
+/// A swing along the table, whose middle is meant to meet the ball.
+struct Swing {
+    float metres;
+    int frames;
+};
+
+/// By `Stroke`.
+constexpr std::array<Swing, 9> Swings{{
+    {0.7F, 12},
+    {1.25F, 4},
+    {-0.3F, 20},
+    {0.45F, 8},
+    {0, 12},
+    {0, 12},
+    {0.5F, 16},
+    {0.9F, 7},
+    {0.9F, 7},
+}};
+
+Player::Incoming Assess(Flight flight) {
+    Player::Incoming incoming;
+    for (; flight.bounces < 2 && flight.position.y > 0.5F; flight.Advance()) {
+        if (flight.bounces == 0) {
+            incoming.landingDepth = -flight.position.z;
+        } else {
+            incoming.peakHeight = std::max(incoming.peakHeight, flight.position.y);
+            incoming.carries = incoming.carries || (-flight.position.z > DropShotDepth && flight.position.y > 0.8F);
+        }
+    }
+    return incoming;
+}
+
+} // namespace
+
+Player::Player(std::uint64_t seed, Skill skill) : skill_(skill), random_(seed) {
+    chooseStroke = [this](const Incoming& incoming) { return UsualStroke(incoming); };
+    chooseServe = [this] {
+        const float roll = Uniform(0, 1);
+        return roll < 0.3F ? Stroke::ServeWeak : roll < 0.8F ? Stroke::ServeDirect : Stroke::ServeToss;
+    };
+}
+
+void Player::Enter() {
+    ball_ = engine::Scene::Find<BallBase>();
+    camera_ = engine::Scene::Find<CameraMove>()->GetMainCamera();
+    controller_ = engine::Scene::Find<GameControllerBase>();
+    sights_.fill({});
+    phase_ = Phase::Waiting;
+    answering_ = -1;
+}
+
+float Player::Uniform(float from, float to) {
+    return std::uniform_real_distribution(from, to)(random_);
+}
+
+float Player::Error(float deviation) {
+    return std::normal_distribution(0.0F, deviation)(random_);
+}
+
+Stroke Player::UsualStroke(const Incoming& incoming) {
+    const float roll = Uniform(0, 1);
+    if (roll < (incoming.peakHeight > 1.15F ? 0.25F : 0.08F)) {
+        return Stroke::Smash;
+    }
+    return roll < 0.8F ? Stroke::Drive : roll < 0.88F ? Stroke::Curve : roll < 0.95F ? Stroke::Cut : Stroke::Stop;
+}
+
+Vec2 Player::OnScreen(float x, float z) const {
+    return camera_->WorldToScreenPoint({x, scenes::tuning::RacketHeight, z});
+}
+
+void Player::Act() {
+    const BallBase& ball = *ball_;
+    const bool ballIsShown = ball.IsLive();
+    sights_[++frame_ % sights_.size()] = ballIsShown ? Flight::Of(ball) : Flight();
+    const Flight& seen = sights_[(frame_ - skill_.reactionFrames) % sights_.size()];
+    if (controller_->serveInterval && !ball.play && answering_ != 0) {
+        answering_ = -1;
+    }
+
+    if (phase_ == Phase::Swinging) {
+        FollowThrough();
+    } else if (ballIsShown && !ball.play && !ball.rallyEnd && ball.Position().z < 0) {
+        Serve();
+    } else if (seen.isIncoming && (seen.hit != answering_ || phase_ == Phase::Preparing)) {
+        Return(seen);
+    } else {
+        phase_ = Phase::Waiting;
+        // A hand drifts back only once it has seen the ball leave.
+        if (!seen.isIncoming) {
+            hand_.Reach(OnScreen(0, ReadyZ), skill_.handSpeed / 3);
+        }
+    }
+}
+
+void Player::Plan(Stroke stroke) {
+    phase_ = Phase::Preparing;
+    stroke_ = stroke;
+    vigour_ = Uniform(0.85F, 1.25F);
+    lateness_ = Error(skill_.timingError);
+    misplacement_ = {Error(skill_.placeError), 0, Error(skill_.placeError)};
+    aimX_ = Uniform(-0.45F, 0.45F) + Error(skill_.aimError);
+    hook_ = 0;
+}
+
+// The rally
+
+void Player::Return(const Flight& seen) {
+    if (std::exchange(answering_, seen.hit) != seen.hit) {
+        const Incoming incoming = Assess(seen);
+        const Stroke wish = chooseStroke(incoming);
+        const bool impossible = (wish == Stroke::Drop && !incoming.carries) ||
+                                (wish == Stroke::Stop && incoming.landingDepth > ShortBallDepth);
+        Plan(impossible ? Stroke::Drive : wish);
+    }
+    if (const std::optional<Meeting> meeting = Foresee(seen)) {
+        Approach(*meeting);
+    }
+}
+
+/// A stop is played off the bounce, a drop shot from well back, and the rest at the top of the bounce or behind the
+/// table, whichever comes first. Nothing for a ball that is going out.
+std::optional<Player::Meeting> Player::Foresee(Flight flight) const {
+    constexpr float StanceDepth = 1.55F;
+
+    for (; flight.position.y > 0; flight.Advance()) {
+        const float depth = -flight.position.z;
+        const bool reached = stroke_ == Stroke::Drop ? depth > DropShotDepth || flight.bounces > 1
+                                                     : depth > StanceDepth || flight.velocity.y <= 0;
+        if (flight.bounces > 0 && (stroke_ == Stroke::Stop || reached)) {
+            return Meeting{flight.time, flight.position};
+        }
+    }
+    return std::nullopt;
+}
+
+void Player::Approach(Meeting meeting) {
+    constexpr float AimDepth = 0.9F;
+
+    const auto [metres, frames] = Swings[static_cast<std::size_t>(stroke_)];
+    const Vec3 ball = meeting.position + misplacement_;
+    // A curve starts off straight, and is drawn towards the middle. A cut is pulled away from its aim.
+    const float aimX = stroke_ == Stroke::Curve ? ball.x : aimX_;
+    const float slope = (aimX - ball.x) / (AimDepth - ball.z);
+    const Vec2 half = Vec2(slope, 1) * metres * vigour_ / 2.0F;
+    const Vec2 middle{ball.x, ball.z - (stroke_ == Stroke::Stop ? 0 : RacketReach)};
+    const Vec2 from = OnScreen(middle.x - half.x, middle.y - half.y);
+
+    const double swingTime = meeting.time + lateness_ - static_cast<float>(frames) * FrameSeconds / 2;
+    if (Time::Now() + FrameSeconds < swingTime || !hand_.IsDown()) {
+        hand_.Reach(from, skill_.handSpeed);
+        return;
+    }
+    phase_ = Phase::Swinging;
+    hook_ = stroke_ != Stroke::Curve ? 0 : ball.x > 0 ? -1 : 1;
+    hand_.BeginSweep(OnScreen(middle.x + half.x, middle.y + half.y) - from, frames);
+    hand_.Sweep();
+}
+
+void Player::FollowThrough() {
+    constexpr float HookMetres = 0.9F;
+    constexpr int HookFrames = 12;
+
+    if (!hand_.IsSweeping() && hook_ != 0) {
+        hand_.BeginSweep(OnScreen(std::exchange(hook_, 0) * HookMetres, -1.3F) - OnScreen(0, -1.3F), HookFrames);
+    }
+    if (hand_.IsSweeping()) {
+        hand_.Sweep();
+    } else {
+        phase_ = Phase::Recovering;
+    }
+}
+
+// The serve
+
+void Player::Serve() {
+    constexpr int FramesToSettle = 25;
+    /// From the second tap until the ball is back within easy reach.
+    constexpr float TossSeconds = 0.58F;
+
+    if (phase_ != Phase::Preparing || answering_ != 0) {
+        answering_ = 0;
+        Plan(chooseServe());
+        serveX_ = Uniform(-0.5F, 0.5F);
+        misplacement_.x = 0;
+        framesSinceGate_ = 0;
+    }
+    framesSinceGate_ = controller_->serveInterval ? 0 : framesSinceGate_ + 1;
+
+    const int framesSinceTap = framesSinceGate_ - skill_.reactionFrames - FramesToSettle;
+    const bool tosses = stroke_ == Stroke::ServeToss;
+    if (tosses && framesSinceTap >= 0 && framesSinceTap <= TossFrames) {
+        Toss(framesSinceTap);
+        return;
+    }
+    const float wait = tosses ? TossFrames * FrameSeconds + TossSeconds : 0.2F;
+    const double serveTime = Time::Now() + wait - static_cast<float>(framesSinceTap) * FrameSeconds;
+    Approach({serveTime, {serveX_, 0, ball_->Position().z}});
+}
+
+void Player::Toss(int frame) {
+    if (frame % (TossFrames / 3) == 0) {
+        hand_.IsDown() ? hand_.Lift() : hand_.Press();
+    }
+}
+
+} // namespace playtest
