@@ -26,7 +26,7 @@
 #include "match/stats/PointManager.h"
 #include "server/Url.h"
 #include "server/api/HistoryController.h"
-#include "services/device/Product.h"
+#include "services/device/Device.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ void PlayGameController::SendHistory(Ending result) const {
         .FinishGame(Data::GenerateId(), Data::UseRacket(), static_cast<int>(result), view.scoreManager->score,
                     view.continueDialog->continueCount, *boosterLife ? 1 : 0, *boosterServe ? 1 : 0,
                     *boosterCoin ? 1 : 0, engine::Truncate(playTime), Data::TotalPlayCount(),
-                    services::Product::Version)
+                    engine::Use<services::Device>().AppVersion())
         .Detach();
 }
 

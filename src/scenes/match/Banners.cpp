@@ -13,8 +13,8 @@ using engine::Curve;
 using engine::Ease;
 namespace animate = engine::animate;
 
-/// Over the middle of the table.
-const Vec2 BannerPlace{0, 60};
+/// Over the near half, which leaves the opponent and a new coin in view.
+const Vec2 BannerPlace{0, -50};
 
 /// A word that is stamped on the screen for a second.
 Node Call(Node judge, TextKey text, Color color) {
@@ -55,8 +55,8 @@ Ref<Judge> BuildJudge(Node content) {
     const Node judge = Hidden(Put(Box(content, "Judge"), anchor::Center, BannerPlace));
     const Judge::View calls{.outUI = Call(judge, text::CallOut, theme::Coral),
                             .netUI = Call(judge, text::CallNet, theme::Coral),
-                            .twoBoundsUI = Call(judge, text::CallNoReturn, theme::Panel),
-                            .letUI = Call(judge, text::CallLet, theme::Panel)};
+                            .twoBoundsUI = Call(judge, text::CallNoReturn, theme::Ink),
+                            .letUI = Call(judge, text::CallLet, theme::Ink)};
     calls.letUI.Add<PlaySound>(SoundName::Se::SE_AreaBound, true);
     return judge.Add<Judge>(calls);
 }

@@ -28,10 +28,11 @@ Ref<ui::Text> LevelDisc(Node place, float size, Color disc, Color ink = theme::W
 LevelBar BuildLevelBar(Node hud) {
     constexpr float DiscSize = 54;
     const Node bar = Put(Box(hud, "Level Bar", {372, DiscSize}), anchor::Top, {0, -130});
+    Picture(bar, sprite::Pill, {288, 28}, theme::Edge);
     const auto fill = Meter(bar, {280, 20});
     return {.slider = bar.Add<ui::Slider>({.fill = fill}),
             .current = LevelDisc(Put(bar.AddChild("Level"), anchor::Left), DiscSize, theme::Blue),
-            .next = LevelDisc(Put(bar.AddChild("Next Level"), anchor::Right), DiscSize, theme::Panel, theme::Mist)};
+            .next = LevelDisc(Put(bar.AddChild("Next Level"), anchor::Right), DiscSize, theme::Edge, theme::Mist)};
 }
 
 struct LevelUp {

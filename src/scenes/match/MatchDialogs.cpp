@@ -17,7 +17,7 @@ using engine::Ease;
 namespace animate = engine::animate;
 
 AnimationClip SwipeUp() {
-    return {.tracks = {{"Finger", animate::AnchoredY, {{0.3F, -34}, {0.6F, 6, Ease::InOut}}},
+    return {.tracks = {{"Finger", animate::AnchoredY, {{0.3F, -38}, {0.6F, -8, Ease::InOut}}},
                        {"Finger", animate::Alpha, {{0, 0}, {0.15F, 1}, {1.2F, 1}, {1.4F, 0}}},
                        {"Ball", animate::AnchoredY, {{0.5F, 22}, {0.9F, 46, Ease::Out}}},
                        {"Ball", animate::Scale, {{0.5F, 1}, {0.9F, 0.65F, Ease::Out}}},
@@ -27,7 +27,7 @@ AnimationClip SwipeUp() {
 
 AnimationClip TapTwiceAndSwipe() {
     return {.tracks = {{"Finger", animate::Scale, {{0.2F, 1}, {0.3F, 0.8F}, {0.4F, 1}, {0.5F, 0.8F}, {0.6F, 1}}},
-                       {"Finger", animate::AnchoredY, {{1.1F, -30}, {1.35F, 6, Ease::InOut}}},
+                       {"Finger", animate::AnchoredY, {{1.1F, -36}, {1.35F, -8, Ease::InOut}}},
                        {"Finger", animate::Alpha, {{0, 0}, {0.15F, 1}, {1.9F, 1}, {2.1F, 0}}},
                        {"Ball",
                         animate::AnchoredY,
@@ -41,13 +41,20 @@ AnimationClip TapTwiceAndSwipe() {
 void AddHowTo(Node body, TextKey title, TextKey words, AnimationClip gesture) {
     const Node well = Well(body, 168);
     const Node stage = Sized(Box(well, "Gesture"), {104, 140});
+    Put(Named(Picture(stage, sprite::Finger, Vec2(76)), "Finger"), anchor::Center, {19, 0});
     Named(Picture(stage, sprite::Ball, Vec2(34)), "Ball");
-    Put(Named(Picture(stage, sprite::Finger, Vec2(84)), "Finger"), anchor::Center, {20, 0});
     Animate(stage, std::move(gesture));
 
-    const Node column = Flex(Column(well, 2));
+    const Node column = Flex(Column(well, 2, {.left = 12}));
     Label(column, title, {.size = 32, .color = theme::Mint, .heavy = true, .align = Align::Start, .oneLine = true});
     Label(column, words, {.size = 27, .align = Align::Start});
+}
+
+/// A well with a caption at the left; gives the label for a number of coins at the right.
+Ref<ui::Text> CoinRow(Node parent, TextKey caption, const LabelStyle& look) {
+    const Node well = Well(parent, 76);
+    Flex(Label(well, caption, style::Caption));
+    return IconLabel(well, sprite::Coin, look);
 }
 
 void AddTrophy(Node body) {
@@ -93,14 +100,13 @@ Ref<ScoreArrivalDialog> BuildScoreArrivalDialog(Node canvas) {
 Ref<ContinueDialog> BuildContinueDialog(Node canvas) {
     const DialogParts dialog = Dialog(canvas, {.title = text::ContinueTitle, .canCloseBack = false});
     dialog.root.Add<PlaySound>(SoundName::Se::SE_Break, true);
-    Put(Counter(dialog.root, DiamondTextSet::ItemType::Coin), anchor::TopRight, {-theme::Margin, -theme::Margin - 12});
 
     const auto life = IconLabel(dialog.body, sprite::Heart, {.size = 96, .heavy = true, .oneLine = true});
     Pulse(life->GetNode().Parent());
     Label(dialog.body, text::ContinueOffer);
-    const Node cost = Well(dialog.body, 88);
-    Flex(Label(cost, text::ContinuePrice, style::Caption));
-    const auto price = IconLabel(cost, sprite::Coin);
+    const Node sums = Column(dialog.body, 10);
+    const auto price = CoinRow(sums, text::ContinuePrice, style::Coins);
+    CoinRow(sums, text::CoinsHeld, style::Figure)->GetNode().Add<DiamondTextSet>(DiamondTextSet::ItemType::Coin);
 
     const auto offer =
         dialog.root.Add<ContinueDialog>({.dialogObject = dialog.openClose, .priceText = price, .lifeText = life});

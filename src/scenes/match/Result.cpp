@@ -16,7 +16,7 @@ namespace animate = engine::animate;
 constexpr float RecordDelay = 0.45F;
 
 Ref<ResultScore> MatchScore(Node body) {
-    const Node column = Column(body, 0);
+    const Node column = Column(body, 10);
     const auto title = ValueLabel(column, {.color = theme::Mist, .oneLine = true});
     // The digits need less room than their line does.
     const Node digits = Sized(Box(column, "Match Score"), {0, 150});
