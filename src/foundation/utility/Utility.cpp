@@ -35,6 +35,24 @@ void SetActive(std::span<const Node> nodes, bool active) {
     ForEachPresent(nodes, [active](Node node) { node.SetActive(active); });
 }
 
+void ShowOnly(std::span<const Node> nodes, int index) {
+    for (int position = 0; const Node node : nodes) {
+        if (node) {
+            node.SetActive(position == index);
+        }
+        ++position;
+    }
+}
+
+void ShowFirst(std::span<const Ref<ui::Image>> images, int count) {
+    for (int position = 0; const Ref<ui::Image>& image : images) {
+        if (image) {
+            image->GetNode().SetActive(position < count);
+        }
+        ++position;
+    }
+}
+
 float GetAlpha(Ref<ui::Graphic> graphic) {
     return graphic->GetColor().a;
 }

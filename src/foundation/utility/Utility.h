@@ -33,6 +33,11 @@ void SetActive(const std::vector<Ref<T>>& components, bool active) {
     }
 }
 
+/// Shows the node at the index and hides the others.
+void ShowOnly(std::span<const Node> nodes, int index);
+/// Shows so many of the images, from the first on, and hides the others.
+void ShowFirst(std::span<const Ref<ui::Image>> images, int count);
+
 template <class T>
 void SetEnabled(const std::vector<Ref<T>>& components, bool enabled) {
     for (const Ref<T>& component : components) {

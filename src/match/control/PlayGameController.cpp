@@ -24,6 +24,7 @@
 #include "match/score/ScoreManager.h"
 #include "match/stats/OperationMonitor.h"
 #include "match/stats/PointManager.h"
+#include "menus/lottery/GachaManager.h"
 #include "server/Url.h"
 #include "server/api/HistoryController.h"
 #include "services/device/Device.h"
@@ -258,8 +259,7 @@ void PlayGameController::OnFrame() {
 }
 
 void PlayGameController::CheckBackKey() {
-    // CONNECT: also ignore the key while GachaManager::IsPlay()
-    if (!engine::Input::BackPressed() || CommunicationPanel::IsLoading()) {
+    if (!engine::Input::BackPressed() || CommunicationPanel::IsLoading() || GachaManager::IsPlay()) {
         return;
     }
     // A dialog that lies over the pause menu takes the key for itself, and the match stays paused.

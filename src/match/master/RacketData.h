@@ -14,6 +14,8 @@ public:
 
     /// Selects the racket for the coming matches, at its stored level.
     static void Apply(const RacketModelData& racket);
+    /// How many rackets of the catalogue the player has.
+    static int OwnedCount();
     /// One rank of a racket at a level.
     static float RankAtLevel(float baseRank, float upVolume, int level);
 
