@@ -6,12 +6,16 @@
 
 namespace app {
 
-Assembly::Assembly(const Platform& platform) {
+Assembly::Assembly(const Platform& platform) : eventFile(platform.dataFolder + "/events.jsonl") {
     engine::Provide<engine::Clock>(platform.clock);
     engine::Provide<engine::PrefsStore>(platform.save);
     engine::Provide<engine::AudioDevice>(platform.audio);
     engine::Provide<engine::HttpClient>(platform.http);
     engine::Provide<services::Device>(platform.device);
+    engine::Provide<services::Attribution>(attribution);
+    engine::Provide<services::Analytics>(analytics);
+    engine::Provide<services::AdNetwork>(ads);
+    engine::Provide<services::ReferrerPlugin>(referrer);
 
     Url::Register({.production = platform.serverUrl});
     scenes::RegisterResources();

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "services/ads/TestAdNetwork.h"
+#include "services/analytics/EventFile.h"
+#include "services/analytics/FileAnalytics.h"
+#include "services/analytics/FileAttribution.h"
+#include "services/referrer/DesktopReferrerPlugin.h"
+
 #include <string>
 
 namespace engine {
@@ -31,6 +37,12 @@ public:
     };
 
     explicit Assembly(const Platform& platform);
+
+    services::EventFile eventFile;
+    services::FileAttribution attribution{eventFile};
+    services::FileAnalytics analytics{eventFile};
+    services::TestAdNetwork ads;
+    services::DesktopReferrerPlugin referrer;
 };
 
 } // namespace app

@@ -7,6 +7,8 @@
 #include "foundation/platform/AndroidApiLevel.h"
 #include "foundation/platform/AppQuitWatcher.h"
 #include "foundation/sound/SoundPool.h"
+#include "scenes/ads/AdAssets.h"
+#include "scenes/ads/TestAds.h"
 #include "scenes/kit/Dialog.h"
 #include "scenes/kit/Overlays.h"
 #include "scenes/match/GameScene.h"
@@ -25,6 +27,8 @@ void RegisterResources() {
     engine::Resources::Register<engine::Font>(FontManager::BuiltInFontPath, [] { return theme::BoldFont; });
     widgets::RegisterDialogAnimations();
     widgets::RegisterOverlays();
+    RegisterAdSpots();
+    RegisterTestAds();
 }
 
 engine::Run::Program Program() {

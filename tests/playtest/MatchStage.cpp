@@ -50,7 +50,7 @@ bool MatchStage::AnswerDialog() {
     if (Time::FrameCount() % FramesBetweenLooks != 0 || (ball->play && !ball->rallyEnd)) {
         return false;
     }
-    for (const char* name : {"StartMatch", "PlayOn", "GiveUp"}) {
+    for (const char* name : {"Close Ad", "StartMatch", "PlayOn", "GiveUp"}) {
         if (const Node button = FindVisible(name)) {
             player.LetGo();
             Frames();

@@ -2,18 +2,27 @@
 
 #include "foundation/dialog/CommunicationPanel.h"
 #include "foundation/sound/SoundManager.h"
+#include "monetization/ads/AdPresenter.h"
 
 using Kitebase::Sound::SoundManager;
 
-void AdBreak::Play([[maybe_unused]] Occasion occasion, Action finished) {
-    const Action resume = [finished = std::move(finished)] {
+void AdBreak::Play(Occasion occasion, Action finished) {
+    // The spot outlives the scene, and this node does not.
+    const Node inScene = Node::Create("Ad Break");
+    const Action resume = [inScene, finished = std::move(finished)] {
         SoundManager::RestoreMutes();
-        CommunicationPanel::CloseLoad();
-        engine::Invoke(finished);
+        if (inScene) {
+            inScene.Destroy();
+            CommunicationPanel::CloseLoad();
+            engine::Invoke(finished);
+        }
     };
     CommunicationPanel::OpenLoad();
     SoundManager::MuteForAd();
-    // CONNECT: AdInterstitial::Show(resume) on AdPresenter::InterstitialScore or InterstitialResult, in place of this
-    // call.
-    resume();
+    if (const auto spot =
+            occasion == Occasion::Score ? *AdPresenter::InterstitialScore : *AdPresenter::InterstitialResult) {
+        spot->Show(resume);
+    } else {
+        resume();
+    }
 }

@@ -43,13 +43,13 @@ void BuildFade(Node root) {
     root.Add<SceneChangeEffect::FadeCanvasGroup>({root.Add<ui::Group>()})->speed = AlphaPerFrame;
 }
 
+} // namespace
+
 void RegisterTemplate(std::string_view path, void (*build)(Node)) {
     engine::Resources::Register<engine::Blueprint>(path, [path, build] {
         return engine::Blueprint{std::string(path), build};
     });
 }
-
-} // namespace
 
 void BuildCommunicationPanel(Node scene) {
     const Node canvas = Canvas(scene, "CommunicationPanel", theme::order::Communication);
