@@ -30,6 +30,9 @@ void Run::Launch(Program program) {
     for (const Action& hook : program.loadHooks) {
         Log::Guarded(hook);
     }
+    // A scene that is left already is never started or drawn.
+    while (Scene::LoadRequested()) {
+    }
     World::Current().StartNewComponents();
     ui::UpdateLayout();
 }

@@ -7,12 +7,17 @@
 #include "foundation/platform/AndroidApiLevel.h"
 #include "foundation/platform/AppQuitWatcher.h"
 #include "foundation/sound/SoundPool.h"
+#include "menus/startup/MainManager.h"
+#include "menus/startup/MeasureManager.h"
 #include "scenes/ads/AdAssets.h"
 #include "scenes/ads/TestAds.h"
 #include "scenes/kit/Dialog.h"
 #include "scenes/kit/Overlays.h"
 #include "scenes/match/GameScene.h"
+#include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/MainScene.h"
+#include "scenes/startup/UpdatePrompt.h"
+#include "scenes/title/TitleScene.h"
 
 namespace scenes {
 
@@ -29,6 +34,7 @@ void RegisterResources() {
     widgets::RegisterOverlays();
     RegisterAdSpots();
     RegisterTestAds();
+    RegisterUpdatePrompt();
 }
 
 engine::Run::Program Program() {
@@ -37,9 +43,9 @@ engine::Run::Program Program() {
         // In the order of `SceneName`.
         .scenes =
             {
-                {"ATT", empty},
+                {"ATT", BuildConsentScene},
                 {"Main", BuildMainScene},
-                {"Title", empty},
+                {"Title", BuildTitleScene},
                 {"Game", BuildGameScene},
                 {"Training", empty},
                 {"RacketSelect", empty},
@@ -47,6 +53,8 @@ engine::Run::Program Program() {
             },
         .loadHooks =
             {
+                MainManager::InitializeApplication,
+                MeasureManager::CreateInstance,
                 AppQuitWatcher::Initialize,
                 AndroidApiLevel::Initialize,
             },

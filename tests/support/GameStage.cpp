@@ -1,5 +1,8 @@
 #include "support/GameStage.h"
 
+#include "engine/scene/Scene.h"
+#include "foundation/data/Data.h"
+#include "foundation/scene/SceneLoader.h"
 #include "scenes/Program.h"
 
 namespace support {
@@ -9,6 +12,25 @@ void GameStage::Launch(int firstScene) {
     program.firstScene = firstScene;
     // CONNECT: MainManager's load hook sets `WithRecords()`; go back to `Standard()` here, so that tests depend on it.
     run->Launch(std::move(program));
+}
+
+void GameStage::LaunchAsRegular(SceneName scene) {
+    Data::SetTutorialPlay(1);
+    Data::SetFirstFreeGacha(false);
+    Data::SetIsOpenFreeGacha(true);
+    Data::SetLoginBonusDateTime(clock.UtcNow());
+    // A game started in a later scene comes back to it after start-up.
+    Launch(static_cast<int>(scene == SceneName::Title ? SceneName::ATT : scene));
+    if (!Reach(scene)) {
+        throw std::runtime_error("start-up did not reach " + std::string(NameOf(scene)));
+    }
+}
+
+bool GameStage::Reach(SceneName scene, double limitSeconds) {
+    const auto isOpen = [scene] {
+        return engine::Scene::ActiveIndex() == static_cast<int>(scene) && !SceneLoader::IsActive();
+    };
+    return Until(isOpen, limitSeconds);
 }
 
 void GameStage::Equip() {

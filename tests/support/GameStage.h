@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Assembly.h"
+#include "foundation/scene/SceneName.h"
 #include "support/DirectHttpClient.h"
 #include "support/FakeDevice.h"
 #include "support/Fixture.h"
@@ -17,6 +18,11 @@ public:
 
     /// Starts the whole game in the scene with this build index, on the present run.
     void Launch(int firstScene = 0);
+    /// Launches the game for a player who is past the tutorial and the free draw and has had the day's bonus, and plays
+    /// through start-up to the scene, so that the title has no dialog up. Values stored before the call are kept.
+    void LaunchAsRegular(SceneName scene = SceneName::Title);
+    /// Plays until the scene is the active one and no fade covers it; false if that takes longer than the limit.
+    [[nodiscard]] bool Reach(SceneName scene, double limitSeconds = 20);
 
     /// Like the save, these outlive runs.
     TemporaryFolder dataFolder;

@@ -3,6 +3,8 @@
 #include "engine/core/Action.h"
 #include "engine/core/Strings.h"
 
+#include <algorithm>
+
 std::partial_ordering CompareDottedVersions(std::string_view left, std::string_view right,
                                             const std::function<void(int, int)>& onPair) {
     const std::vector<std::string> leftParts = engine::Split(left, ".");
@@ -19,4 +21,10 @@ std::partial_ordering CompareDottedVersions(std::string_view left, std::string_v
         }
     }
     return leftParts.size() <=> rightParts.size();
+}
+
+bool IsDottedVersion(std::string_view text) {
+    const std::vector<std::string> parts = engine::Split(text, ".");
+    const auto isNumber = [](const std::string& part) { return engine::ParseInt(part).value_or(-1) >= 0; };
+    return parts.size() >= 2 && parts.size() <= 4 && std::ranges::all_of(parts, isNumber);
 }

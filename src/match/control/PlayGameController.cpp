@@ -24,7 +24,9 @@
 #include "match/score/ScoreManager.h"
 #include "match/stats/OperationMonitor.h"
 #include "match/stats/PointManager.h"
+#include "menus/booster/BoosterPanel.h"
 #include "menus/lottery/GachaManager.h"
+#include "menus/startup/MainManager.h"
 #include "server/Url.h"
 #include "server/api/HistoryController.h"
 #include "services/device/Device.h"
@@ -58,7 +60,7 @@ void PlayGameController::OnCreate() {
 }
 
 void PlayGameController::OnStart() {
-    // CONNECT: MainManager::LogScreen("Game")
+    MainManager::LogScreen("Game");
     Data::SetTotalPlayCount(engine::SaturatingAdd(Data::TotalPlayCount(), 1));
     Kitebase::Sound::SoundManager::PlayBgm(SoundName::Bgm::BGM_GameNormal);
     Initialize();
@@ -212,17 +214,11 @@ void PlayGameController::SendHistory(Ending result) const {
 }
 
 void PlayGameController::ClickRetry() {
-    OpenBoosterPanel(Bind(this, &PlayGameController::AbandonForRetry));
+    view.boosterPanel->Open(Bind(this, &PlayGameController::AbandonForRetry));
 }
 
 void PlayGameController::Retry() {
-    OpenBoosterPanel(Bind(this, &PlayGameController::PrepareRestart));
-}
-
-void PlayGameController::OpenBoosterPanel(Action beforePlay) {
-    // CONNECT: view.boosterPanel->Open(beforePlay), in place of these two lines (and of this function).
-    engine::Invoke(std::move(beforePlay));
-    StartGame(false, false, false);
+    view.boosterPanel->Open(Bind(this, &PlayGameController::PrepareRestart));
 }
 
 void PlayGameController::AbandonForRetry() {

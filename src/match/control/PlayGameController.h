@@ -107,7 +107,6 @@ private:
     void Result();
     void ShowResult();
     void SendHistory(Ending result) const;
-    void OpenBoosterPanel(Action beforePlay);
     void AbandonForRetry();
     void PrepareRestart();
     void CheckBackKey();

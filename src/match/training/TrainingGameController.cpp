@@ -9,6 +9,7 @@
 #include "match/opponent/EnemyRacket.h"
 #include "match/racket/PlayerRacket.h"
 #include "match/training/TutorialCheck.h"
+#include "menus/startup/MainManager.h"
 
 using TutorialMenu = TutorialCheck::TutorialMenu;
 
@@ -35,7 +36,7 @@ void TrainingGameController::OnCreate() {
 }
 
 void TrainingGameController::OnStart() {
-    // CONNECT: MainManager::LogScreen("Training")
+    MainManager::LogScreen("Training");
     Kitebase::Sound::SoundManager::PlayBgm(SoundName::Bgm::BGM_GameTraining);
     addInterval = 0;
     TutorialDialogDisplay(*TutorialNumber);

@@ -12,6 +12,7 @@
 #include "match/opponent/EnemyRacket.h"
 #include "match/racket/PlayerRacket.h"
 #include "match/training/TrainingGameController.h"
+#include "menus/startup/MainManager.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void TutorialCheck::SendTutorialNumber(int tutorialNumber, bool coinAdd, int add
 void TutorialCheck::StoreProgress(int number) {
     Data::SetTutorialPlayNumber(number);
     engine::Prefs::Flush();
-    // CONNECT: MainManager::UpdateUserData(), when Data::GenerateId() is not empty
+    MainManager::UpdateUserData();
 }
 
 void TutorialCheck::TutorialCoinAdd(int addNumber, Node activeObje, Ref<ui::Text> getText) {

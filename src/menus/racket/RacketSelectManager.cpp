@@ -18,6 +18,7 @@
 #include "match/master/RacketModelManager.h"
 #include "menus/racket/CheckModelMove.h"
 #include "menus/racket/RacketSelectParameter.h"
+#include "menus/startup/MainManager.h"
 
 using Kitebase::Localization::Localization;
 using Kitebase::Sound::SoundManager;
@@ -49,7 +50,7 @@ void RacketSelectManager::TitleButton() {
 }
 
 void RacketSelectManager::OnStart() {
-    // CONNECT: MainManager::LogScreen("RacketSelect")
+    MainManager::LogScreen("RacketSelect");
     scale = RankScale::OfAllTables();
     SoundManager::Volume::SetBgm(1);
     SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
@@ -109,7 +110,7 @@ void RacketSelectManager::SelectAction() const {
     for (std::size_t i = 0; i < nodeClones.size(); ++i) {
         nodeClones[i]->MarkInUse(racketModelDatas[i].racketID == racketId);
     }
-    // CONNECT: MainManager::UpdateUserData()
+    MainManager::UpdateUserData();
 }
 
 void RacketSelectManager::RacketSelect(const RacketModelData& racket) {

@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "match/master/MstData.h"
 #include "match/master/RacketData.h"
+#include "menus/startup/MainManager.h"
 
 using engine::Format;
 using Kitebase::Localization::Localization;
@@ -39,7 +40,7 @@ std::string PlayDataManager::ParcentMathf(std::int64_t part, std::int64_t base) 
 }
 
 void PlayDataManager::OnStart() {
-    // CONNECT: MainManager::LogScreen("PlayData")
+    MainManager::LogScreen("PlayData");
     SoundManager::Volume::SetBgm(1);
     SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
 

@@ -5,6 +5,7 @@
 #include "match/racket/RacketPlay.h"
 #include "match/stats/OperationMonitor.h"
 #include "match/stats/PointManager.h"
+#include "scenes/booster/BoosterDialogs.h"
 #include "scenes/court/Court.h"
 #include "scenes/kit/Screen.h"
 #include "scenes/match/Banners.h"
@@ -41,7 +42,8 @@ void BuildGameScene(Node scene) {
         .continueDialog = BuildContinueDialog(screen.dialogs),
         // CONNECT: hand BuildResultDialog the scene's AppRateController, whose dialog must open over the result.
         .resultDialog = BuildResultDialog(screen.dialogs, {}),
-        // CONNECT: .boosterPanel = the scene's BoosterPanel; also build the coin shop (PurchaseDialog) in this scene.
+        .boosterPanel = BuildBoosterPanel(scene, screen.dialogs),
+        // CONNECT: build the coin shop (PurchaseDialog) in this scene.
         .playerServeUI = serveBanners.player,
         .enemyServeUI = serveBanners.enemy,
         .tableBoardRenderer = court.tableBoard,

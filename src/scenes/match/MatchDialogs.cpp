@@ -5,6 +5,7 @@
 #include "match/dialog/ContinueDialog.h"
 #include "match/dialog/EnemyStatusCheck.h"
 #include "match/dialog/ScoreArrivalDialog.h"
+#include "scenes/kit/Offer.h"
 #include "scenes/kit/Widgets.h"
 
 namespace scenes {
@@ -48,13 +49,6 @@ void AddHowTo(Node body, TextKey title, TextKey words, AnimationClip gesture) {
     const Node column = Flex(Column(well, 2, {.left = 12}));
     Label(column, title, {.size = 32, .color = theme::Mint, .heavy = true, .align = Align::Start, .oneLine = true});
     Label(column, words, {.size = 27, .align = Align::Start});
-}
-
-/// A well with a caption at the left; gives the label for a number of coins at the right.
-Ref<ui::Text> CoinRow(Node parent, TextKey caption, const LabelStyle& look) {
-    const Node well = Well(parent, 76);
-    Flex(Label(well, caption, style::Caption));
-    return IconLabel(well, sprite::Coin, look);
 }
 
 void AddTrophy(Node body) {
@@ -104,9 +98,7 @@ Ref<ContinueDialog> BuildContinueDialog(Node canvas) {
     const auto life = IconLabel(dialog.body, sprite::Heart, {.size = 96, .heavy = true, .oneLine = true});
     Pulse(life->GetNode().Parent());
     Label(dialog.body, text::ContinueOffer);
-    const Node sums = Column(dialog.body, 10);
-    const auto price = CoinRow(sums, text::ContinuePrice, style::Coins);
-    CoinRow(sums, text::CoinsHeld, style::Figure)->GetNode().Add<DiamondTextSet>(DiamondTextSet::ItemType::Coin);
+    const auto price = CoinPrice(dialog.body);
 
     const auto offer =
         dialog.root.Add<ContinueDialog>({.dialogObject = dialog.openClose, .priceText = price, .lifeText = life});

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+class ATTManager;
+
+/// The script of the first scene: it starts the music and goes on to scene `Main`, whatever becomes of the consent
+/// step.
+class ATTFirst final : public engine::Component {
+public:
+    struct View {
+        Ref<ATTManager> attManager;
+    };
+
+    explicit ATTFirst(View view) : view(view) {}
+
+    void OnCreate() override;
+
+private:
+    View view;
+};

@@ -1,0 +1,32 @@
+#include "scenes/startup/UpdatePrompt.h"
+
+#include "engine/core/Resources.h"
+#include "menus/startup/UpdateInductionManager.h"
+#include "scenes/kit/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using namespace widgets;
+
+void BuildUpdatePrompt(Node root) {
+    const auto prompt = root.Add<UpdateInductionManager>();
+    const DialogParts dialog =
+        Dialog(MakeCanvas(root, theme::order::UpdatePrompt), {.title = text::UpdateTitle, .canCloseBack = false});
+    Picture(dialog.body, sprite::IconDownload, Vec2(112), theme::Mint);
+    const auto message = ValueLabel(dialog.body);
+    const auto later = QuietButton(dialog.actions, text::Later, Bind(prompt, &UpdateInductionManager::TapCloseButton));
+    PrimaryButton(dialog.actions, text::Update, Bind(prompt, &UpdateInductionManager::TapUpdateButton));
+    prompt->Connect({.dialog = dialog.root, .inductionText = message, .closeButton = later.root});
+}
+
+} // namespace
+
+void RegisterUpdatePrompt() {
+    constexpr std::string_view Path = UpdateInductionManager::ResourcePath;
+    engine::Resources::Register<engine::Blueprint>(Path, [Path] {
+        return engine::Blueprint{std::string(Path), BuildUpdatePrompt};
+    });
+}
+
+} // namespace scenes

@@ -1,0 +1,77 @@
+#include "scenes/title/TitleDialogs.h"
+
+#include "menus/title/TitleManager.h"
+#include "scenes/kit/Widgets.h"
+
+#include <array>
+
+namespace scenes {
+namespace {
+
+using namespace widgets;
+using engine::Align;
+
+struct Lesson {
+    TextKey name;
+    TextKey summary;
+};
+
+/// By lesson number.
+constexpr std::array<Lesson, 7> Lessons{{
+    {text::PickMove, text::PickMoveSummary},
+    {text::PickHit, text::PickHitSummary},
+    {text::PickSmash, text::PickSmashSummary},
+    {text::PickCurve, text::PickCurveSummary},
+    {text::PickCut, text::PickCutSummary},
+    {text::PickStop, text::PickStopSummary},
+    {text::PickServe, text::PickServeSummary},
+}};
+
+void AddLessonRow(Node list, int number, Action start) {
+    const Lesson& lesson = Lessons.at(number);
+    const ButtonParts button =
+        Pressable(list, std::string(lesson.name.name), {0, theme::SmallestHitArea}, std::move(start));
+    Paint(button.face, sprite::Round16, theme::Ink);
+
+    const Node row = Fill(Row(button.face), {.left = 18, .right = 12});
+    const Node disc = NodeOf(Picture(row, sprite::Circle, Vec2(52), theme::Blue));
+    Fill(ValueLabel(disc, {.heavy = true, .oneLine = true}))->SetText(std::to_string(number + 1));
+    Sized(Label(row, lesson.name, {.size = 32, .heavy = true, .align = Align::Start, .oneLine = true}), {140, 0});
+    Flex(Label(row, lesson.summary, {.size = 24, .color = theme::Mist, .align = Align::Start, .oneLine = true}));
+    Picture(row, sprite::IconChevronRight, Vec2(32), theme::Mist);
+}
+
+} // namespace
+
+Node BuildTutorialOffer(Node canvas, Ref<TitleManager> title) {
+    const DialogParts dialog = Dialog(canvas, {.title = text::Welcome, .canCloseBack = false});
+    const Node stage = Sized(Box(dialog.body, "Prize"), {0, 210});
+    Rays(stage, 300, theme::Blue);
+    Picture(stage, sprite::Rackets.front(), Vec2(200));
+    Put(Picture(stage, sprite::Ball, Vec2(40)), anchor::Center, {96, 58});
+    Label(dialog.body, text::TutorialOffer);
+    Label(dialog.body, text::TutorialOfferNote, style::Note);
+    QuietButton(dialog.actions, text::Skip, Bind(title, &TitleManager::ClickTutorialSkip));
+    Flex(PrimaryButton(dialog.actions, text::StartTutorial, Bind(title, &TitleManager::TutorialMove)), 1.6F);
+    return dialog.root;
+}
+
+Action BuildLessonList(Node canvas, Ref<TitleManager> title) {
+    const DialogParts dialog = Dialog(canvas, {.title = text::Training, .closeButton = true, .width = 660});
+    const Node list = Column(dialog.body, 10);
+    for (int number = 0; number < std::ssize(Lessons); ++number) {
+        AddLessonRow(list, number, Bind(title, &TitleManager::TutorialSelectMove, number));
+    }
+    PrimaryButton(dialog.actions, text::AllLessons, Bind(title, &TitleManager::TutorialMove));
+    return dialog.Opener();
+}
+
+UpdateNotice BuildUpdateNotice(Node canvas) {
+    const DialogParts dialog = Dialog(canvas, {.title = text::UpdateNoticeTitle});
+    Picture(dialog.body, sprite::IconBell, Vec2(96), theme::Gold);
+    const auto message = ValueLabel(dialog.body);
+    Button(dialog.actions, text::Ok, dialog.Closer());
+    return {dialog.root, message};
+}
+
+} // namespace scenes

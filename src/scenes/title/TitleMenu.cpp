@@ -1,0 +1,41 @@
+#include "scenes/title/TitleMenu.h"
+
+#include "scenes/kit/Widgets.h"
+#include "scenes/title/LifeShopDialogs.h"
+
+namespace scenes {
+namespace {
+
+using namespace widgets;
+using ItemType = DiamondTextSet::ItemType;
+
+constexpr float RowWidth = 720 - 2 * theme::Margin;
+
+} // namespace
+
+TitleMenu BuildTitleMenu(Node content, const TitleActions& actions) {
+    TitleMenu menu;
+
+    const Node top = Put(Row(content), anchor::Top, {0, -theme::Gap}, {RowWidth, theme::SmallestHitArea});
+    Counter(top, ItemType::Coin, actions.coins);
+    menu.lives = Counter(top, ItemType::Life, actions.lives).root;
+    Flex(BuildLifeCountdown(top));
+    IconButton(top, "Settings", sprite::IconGear, actions.settings);
+
+    menu.play = Button(content, text::Play, actions.play, {.tone = Tone::Coral, .textSize = 56});
+    Pulse(Put(menu.play, anchor::Center, {0, -278}, {460, 128}).root);
+
+    const Node modes = Put(Row(content, 12), anchor::Bottom, {0, 134}, {RowWidth, theme::ButtonHeight});
+    Button(modes, text::Rackets, actions.rackets, {.textSize = 32});
+    menu.lottery = Button(modes, text::Lottery, actions.lottery, {.tone = Tone::Gold, .textSize = 32});
+    Button(modes, text::Training, actions.training, {.textSize = 32});
+
+    const Node pages = Put(Row(content, 0), anchor::Bottom, {0, 12}, {RowWidth, 104});
+    MenuButton(pages, text::Ranking, sprite::IconTrophy, actions.ranking);
+    menu.presents = MenuButton(pages, text::Presents, sprite::IconGift, actions.presents);
+    MenuButton(pages, text::Stats, sprite::IconStats, actions.stats);
+    MenuButton(pages, text::Profile, sprite::IconProfile, actions.profile);
+    return menu;
+}
+
+} // namespace scenes

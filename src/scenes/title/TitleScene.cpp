@@ -1,0 +1,62 @@
+#include "scenes/title/TitleScene.h"
+
+#include "menus/booster/BoosterPanel.h"
+#include "menus/life/LifeShop.h"
+#include "menus/life/LifeUseAnim.h"
+#include "menus/title/TitleManager.h"
+#include "scenes/booster/BoosterDialogs.h"
+#include "scenes/kit/Screen.h"
+#include "scenes/title/LifeShopDialogs.h"
+#include "scenes/title/Showcase.h"
+#include "scenes/title/TitleDialogs.h"
+#include "scenes/title/TitleMenu.h"
+
+namespace scenes {
+
+void BuildTitleScene(Node scene) {
+    const auto title = scene.AddChild("TitleManager").Add<TitleManager>();
+    const widgets::ScreenParts screen = widgets::Screen(scene);
+    TitleManager::View view;
+    TitleActions actions{.rackets = Bind(title, &TitleManager::RacketSelectButton),
+                         .stats = Bind(title, &TitleManager::PlayDataButton)};
+
+    BuildTitleBackdrop(scene);
+    view.playerRacketModel = BuildRacketShowcase(scene);
+    view.titleLogo = BuildLogo(screen.content);
+
+    // Playing and learning
+    actions.play = [boosters = BuildBoosterPanel(scene, screen.dialogs)] { boosters->Open(); };
+    actions.training = BuildLessonList(screen.dialogs, title);
+    view.tutorialDialog = BuildTutorialOffer(screen.dialogs, title);
+
+    // The lottery
+    // CONNECT: rackets: view.gachaManager and actions.lottery
+
+    // The server's pages and the daily gift
+    // CONNECT: social: actions.ranking, actions.presents, actions.profile and view.loginBonusManager
+
+    // The shops
+    BuildLifeShop(scene, screen.dialogs);
+    BuildCoinPackCheck(scene, screen.dialogs);
+    // CONNECT: shop: the coin shop; actions.coins and actions.lives through a ShopButton
+    actions.lives = LifeShop::Open;
+
+    // Settings and leaving
+    // CONNECT: settings: actions.settings, view.settingManager, view.deleteAccountPanel and view.exitDialog
+
+    const UpdateNotice notice = BuildUpdateNotice(screen.dialogs);
+    view.updateContentsDialog = notice.dialog;
+    view.updateContentsText = notice.message;
+
+    const TitleMenu menu = BuildTitleMenu(screen.content, actions);
+    // CONNECT: rackets: the GachaButton on menu.lottery
+    view.lifeUseAnim = BuildFlyingLife(screen.content, menu.lives, menu.play.root);
+    view.lifeAnimationContent = view.lifeUseAnim->GetNode().Parent();
+    // CONNECT: social: the badge on menu.presents
+
+    title->Connect(view);
+    // It starts last, so that whatever it opens has started.
+    title->GetNode().MoveToFront();
+}
+
+} // namespace scenes

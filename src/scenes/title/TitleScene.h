@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace scenes {
+
+/// Scene `Title`, the main menu.
+void BuildTitleScene(Node scene);
+
+} // namespace scenes
