@@ -128,9 +128,13 @@ void Data::SetCountrySelect(Country country) {
     Prefs::SetInt(CountrySelectSave, static_cast<int>(country));
 }
 
+std::string Data::NewGuestName() {
+    return engine::Format("Guest{0:00000}", engine::Random::Range(0, GuestNumbers));
+}
+
 std::string Data::UserName() {
     if (!Prefs::Has(UserNameSave)) {
-        SetUserName(engine::Format("Guest{0:00000}", engine::Random::Range(0, GuestNumbers)));
+        SetUserName(NewGuestName());
     }
     return Prefs::GetString(UserNameSave);
 }

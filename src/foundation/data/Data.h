@@ -103,6 +103,8 @@ public:
     static void SetCountrySelect(Country country);
     static std::string UserName();
     static void SetUserName(std::string_view name);
+    /// "Guest" and five random digits.
+    static std::string NewGuestName();
 
     /// The switches of the settings panel: 1 for on, 0 for off.
     static constexpr Stored<int> ConfigBGM{ConfigBGMSave, 1};

@@ -1,0 +1,54 @@
+#include "menus/profile/UserDataSetting.h"
+
+#include "engine/ui/InputField.h"
+#include "engine/ui/Scrollbar.h"
+#include "foundation/data/Data.h"
+#include "menus/profile/CountrySet.h"
+
+void UserDataSetting::OnEnable() {
+    // The ranking may have changed the name since the panel was last shown.
+    if (playerName == uneditedName) {
+        playerName = uneditedName = Data::UserName();
+        view.playerNameInput->SetText(playerName);
+    }
+    StartRoutine(ScrollToChosenFlag());
+}
+
+void UserDataSetting::OnStart() {
+    CreateFlags();
+    ChooseCountry(static_cast<int>(Data::CountrySelect()));
+}
+
+void UserDataSetting::ChooseCountry(int number) {
+    countrySelectNumber = number;
+    for (const Ref<CountrySet> flag : countrySets) {
+        flag->ShowChoice(number);
+    }
+}
+
+void UserDataSetting::PlayerNameInput() {
+    playerName = view.playerNameInput->GetText();
+}
+
+void UserDataSetting::DataSetButton() {
+    Data::SetCountrySelect(static_cast<Country>(countrySelectNumber));
+    Data::SetUserName(playerName);
+    uneditedName = playerName;
+    // CONNECT: MainManager::UpdateUserData() (social does this)
+}
+
+void UserDataSetting::CreateFlags() {
+    const Node original = view.countrySetOriginal->GetNode();
+    original.SetActive(false);
+    for (int number = 0; number < CountryCount; ++number) {
+        const Ref<CountrySet> flag = engine::Copy(view.countrySetOriginal, original.Parent());
+        flag->NodeCountrySet(this, number);
+        flag->GetNode().SetActive(true);
+        countrySets.push_back(flag);
+    }
+}
+
+Routine UserDataSetting::ScrollToChosenFlag() {
+    co_await engine::NextFrame();
+    view.scrollbar->SetValue(static_cast<float>(countrySelectNumber) / (CountryCount - 1));
+}
