@@ -10,7 +10,8 @@ namespace support {
 void GameStage::Launch(int firstScene) {
     engine::Run::Program program = scenes::Program();
     program.firstScene = firstScene;
-    // CONNECT: MainManager's load hook sets `WithRecords()`; go back to `Standard()` here, so that tests depend on it.
+    // Installing the records is now up to the load hook.
+    MessagePack::MessagePackSerializer::SetDefaultOptions(MessagePack::MessagePackSerializerOptions::Standard());
     run->Launch(std::move(program));
 }
 
@@ -21,12 +22,12 @@ void GameStage::LaunchAsRegular(SceneName scene) {
     Data::SetLoginBonusDateTime(clock.UtcNow());
     // A game started in a later scene comes back to it after start-up.
     Launch(static_cast<int>(scene == SceneName::Title ? SceneName::ATT : scene));
-    if (!Reach(scene)) {
+    if (!Reaches(scene)) {
         throw std::runtime_error("start-up did not reach " + std::string(NameOf(scene)));
     }
 }
 
-bool GameStage::Reach(SceneName scene, double limitSeconds) {
+bool GameStage::Reaches(SceneName scene, double limitSeconds) {
     const auto isOpen = [scene] {
         return engine::Scene::ActiveIndex() == static_cast<int>(scene) && !SceneLoader::IsActive();
     };

@@ -22,7 +22,7 @@ public:
     /// through start-up to the scene, so that the title has no dialog up. Values stored before the call are kept.
     void LaunchAsRegular(SceneName scene = SceneName::Title);
     /// Plays until the scene is the active one and no fade covers it; false if that takes longer than the limit.
-    [[nodiscard]] bool Reach(SceneName scene, double limitSeconds = 20);
+    [[nodiscard]] bool Reaches(SceneName scene, double limitSeconds = 20);
 
     /// Like the save, these outlive runs.
     TemporaryFolder dataFolder;

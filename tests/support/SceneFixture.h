@@ -28,10 +28,6 @@ protected:
         Frames(2);
     }
 
-    [[nodiscard]] bool Reaches(SceneName name) {
-        return Until([name] { return engine::Scene::ActiveName() == NameOf(name); });
-    }
-
     /// Waits for the button to show and to settle, and taps it.
     void Click(std::string_view name) {
         ASSERT_TRUE(Until([name] { return static_cast<bool>(FindVisible(name)); })) << name;
