@@ -6,7 +6,8 @@
 
 namespace app {
 
-Assembly::Assembly(const Platform& platform) : eventFile(platform.dataFolder + "/events.jsonl") {
+Assembly::Assembly(const Platform& platform)
+    : eventFile(platform.dataFolder + "/events.jsonl"), store(platform.dataFolder) {
     engine::Provide<engine::Clock>(platform.clock);
     engine::Provide<engine::PrefsStore>(platform.save);
     engine::Provide<engine::AudioDevice>(platform.audio);
@@ -16,6 +17,7 @@ Assembly::Assembly(const Platform& platform) : eventFile(platform.dataFolder + "
     engine::Provide<services::Analytics>(analytics);
     engine::Provide<services::AdNetwork>(ads);
     engine::Provide<services::ReferrerPlugin>(referrer);
+    engine::Provide<services::Store>(store);
 
     Url::Register({.production = platform.serverUrl});
     scenes::RegisterResources();

@@ -5,6 +5,7 @@
 #include "services/analytics/FileAnalytics.h"
 #include "services/analytics/FileAttribution.h"
 #include "services/referrer/DesktopReferrerPlugin.h"
+#include "services/store/TestStore.h"
 
 #include <string>
 
@@ -43,6 +44,7 @@ public:
     services::FileAnalytics analytics{eventFile};
     services::TestAdNetwork ads;
     services::DesktopReferrerPlugin referrer;
+    services::TestStore store;
 };
 
 } // namespace app

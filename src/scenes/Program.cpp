@@ -14,6 +14,7 @@
 #include "scenes/kit/Dialog.h"
 #include "scenes/kit/Overlays.h"
 #include "scenes/match/GameScene.h"
+#include "scenes/shop/PurchaseSheet.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/MainScene.h"
 #include "scenes/startup/UpdatePrompt.h"
@@ -32,6 +33,7 @@ void RegisterResources() {
     engine::Resources::Register<engine::Font>(FontManager::BuiltInFontPath, [] { return theme::BoldFont; });
     widgets::RegisterDialogAnimations();
     widgets::RegisterOverlays();
+    RegisterPurchaseSheet();
     RegisterAdSpots();
     RegisterTestAds();
     RegisterUpdatePrompt();

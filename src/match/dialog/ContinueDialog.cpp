@@ -5,6 +5,7 @@
 #include "foundation/dialog/DialogOpenClose.h"
 #include "match/score/GameConfig.h"
 #include "match/training/TutorialCheck.h"
+#include "monetization/purchase/PurchaseDialog.h"
 
 ContinueDialog::ContinueDialog(View view) : view(view) {}
 
@@ -24,7 +25,7 @@ void ContinueDialog::ClickContinue() {
         return;
     }
     if (Data::CoinCount() < price) {
-        // CONNECT: PurchaseDialog::Open()
+        PurchaseDialog::Open();
         return;
     }
     ++continueCount;

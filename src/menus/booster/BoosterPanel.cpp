@@ -9,6 +9,7 @@
 #include "match/control/PlayGameController.h"
 #include "match/training/TutorialCheck.h"
 #include "menus/booster/BoosterSelectNode.h"
+#include "monetization/purchase/PurchaseDialog.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void BoosterPanel::OpenBuy(BoosterType type) {
 void BoosterPanel::ClickBuy() {
     const int price = ServerSave::GetBoosterBuyPrice(buyBoosterType);
     if (Data::CoinCount() < price) {
-        // CONNECT: PurchaseDialog::Open()
+        PurchaseDialog::Open();
         return;
     }
     Data::AddBooster(buyBoosterType, ServerSave::GetBoosterBuyVolume(buyBoosterType));

@@ -5,6 +5,7 @@
 #include "foundation/data/ServerSave.h"
 #include "foundation/localization/Localization.h"
 #include "menus/life/LifeManager.h"
+#include "monetization/purchase/PurchaseDialog.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void LifeShop::Open() {
 void LifeShop::LifePurchase() {
     const int price = ServerSave::LifePurchasePrice();
     if (Data::CoinCount() < price) {
-        // CONNECT: PurchaseDialog::Open()
+        PurchaseDialog::Open();
         view.buyDialog.SetActive(false);
         view.lifeAddCheckDialog.SetActive(false);
         return;

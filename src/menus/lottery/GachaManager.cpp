@@ -19,6 +19,7 @@
 #include "match/master/RacketModelManager.h"
 #include "menus/lottery/GachaPercentNode.h"
 #include "menus/racket/RacketSelectManager.h"
+#include "monetization/purchase/PurchaseDialog.h"
 #include "server/Url.h"
 #include "server/api/HistoryController.h"
 #include "services/device/Device.h"
@@ -97,7 +98,7 @@ void GachaManager::GachaStart() {
         return;
     }
     if (!CanExecute()) {
-        // CONNECT: PurchaseDialog::Open()
+        PurchaseDialog::Open();
         return;
     }
 

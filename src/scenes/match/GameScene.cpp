@@ -14,6 +14,7 @@
 #include "scenes/match/Result.h"
 #include "scenes/match/TableCoins.h"
 #include "scenes/models/Table.h"
+#include "scenes/shop/CoinShop.h"
 
 namespace scenes {
 
@@ -26,6 +27,7 @@ void BuildGameScene(Node scene) {
     const MatchCourt court = BuildMatchCourt(scene, controller, BuildJudge(screen.content), monitor);
     const ServeBanners serveBanners = BuildServeBanners(screen.content);
     BuildEnemyStatus(screen.dialogs);
+    BuildCoinShop(scene);
 
     controller->Connect({
         .player = court.player,
@@ -43,7 +45,6 @@ void BuildGameScene(Node scene) {
         // CONNECT: hand BuildResultDialog the scene's AppRateController, whose dialog must open over the result.
         .resultDialog = BuildResultDialog(screen.dialogs, {}),
         .boosterPanel = BuildBoosterPanel(scene, screen.dialogs),
-        // CONNECT: build the coin shop (PurchaseDialog) in this scene.
         .playerServeUI = serveBanners.player,
         .enemyServeUI = serveBanners.enemy,
         .tableBoardRenderer = court.tableBoard,

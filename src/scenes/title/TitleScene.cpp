@@ -1,11 +1,12 @@
 #include "scenes/title/TitleScene.h"
 
 #include "menus/booster/BoosterPanel.h"
-#include "menus/life/LifeShop.h"
 #include "menus/life/LifeUseAnim.h"
 #include "menus/title/TitleManager.h"
+#include "monetization/purchase/ShopButton.h"
 #include "scenes/booster/BoosterDialogs.h"
 #include "scenes/kit/Screen.h"
+#include "scenes/shop/CoinShop.h"
 #include "scenes/title/LifeShopDialogs.h"
 #include "scenes/title/Showcase.h"
 #include "scenes/title/TitleDialogs.h"
@@ -38,8 +39,10 @@ void BuildTitleScene(Node scene) {
     // The shops
     BuildLifeShop(scene, screen.dialogs);
     BuildCoinPackCheck(scene, screen.dialogs);
-    // CONNECT: shop: the coin shop; actions.coins and actions.lives through a ShopButton
-    actions.lives = LifeShop::Open;
+    BuildCoinShop(scene);
+    const auto shopButton = scene.AddChild("ShopButton").Add<ShopButton>();
+    actions.coins = Bind(shopButton, &ShopButton::OpenPurchaseDialog);
+    actions.lives = Bind(shopButton, &ShopButton::OpenLifeRecovery);
 
     // Settings and leaving
     // CONNECT: settings: actions.settings, view.settingManager, view.deleteAccountPanel and view.exitDialog

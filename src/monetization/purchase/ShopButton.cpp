@@ -1,0 +1,12 @@
+#include "monetization/purchase/ShopButton.h"
+
+#include "menus/life/LifeShop.h"
+#include "monetization/purchase/PurchaseDialog.h"
+
+void ShopButton::OpenPurchaseDialog() {
+    PurchaseDialog::Open();
+}
+
+void ShopButton::OpenLifeRecovery() {
+    LifeShop::Open();
+}
