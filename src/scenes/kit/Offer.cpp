@@ -19,11 +19,11 @@ Ref<ui::Text> CoinRow(Node column, TextKey caption, const LabelStyle& look) {
 } // namespace
 
 GoodsParts Goods(Node column, Sprite picture) {
-    const Node stage = Sized(Box(column, "Goods"), {0, 200});
-    Rays(stage, 280);
+    const Node stage = Sized(Box(column, "Goods"), {0, 220});
+    Rays(stage, 260);
     const auto image = Picture(stage, picture, Vec2(150));
     const auto volume = ValueLabel(stage, {.size = 56, .heavy = true, .align = engine::Align::Start, .oneLine = true});
-    return {stage, image, Put(Outlined(volume), anchor::Center, {150, -52}, {200, 80})};
+    return {stage, image, Put(Outlined(volume), anchor::Center, {168, -50}, {200, 80})};
 }
 
 Ref<ui::Text> CoinPrice(Node column) {

@@ -1,5 +1,6 @@
 #include "scenes/title/Showcase.h"
 
+#include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Trail.h"
 #include "foundation/data/Data.h"
@@ -20,7 +21,7 @@ namespace animate = engine::animate;
 /// The camera shows 1.2 m from top to bottom in the plane z = 0, where the racket is.
 constexpr float CameraDistance = 2.24F;
 constexpr float FieldOfView = 30;
-constexpr float FloorHeight = -0.125F;
+constexpr float FloorHeight = -0.115F;
 constexpr float BallRadius = 0.026F;
 
 /// From one stroke to the next.
@@ -34,7 +35,7 @@ AnimationClip Stroke() {
                              {0.84F * Beat, drawnBack, Ease::InOut},
                              {Beat, atBall, Ease::In}};
     };
-    return {.tracks = {{"", animate::AngleY, swing(-24, -32, -8)},
+    return {.tracks = {{"", animate::AngleY, swing(-18, -25, 2)},
                        {"", animate::AngleZ, swing(0, -4, 4)},
                        {"", animate::X, swing(0, 0.012F, -0.014F)},
                        {"", animate::Y, swing(0, 0.008F, -0.008F)}},
@@ -47,7 +48,7 @@ AnimationClip Flight() {
         return engine::Curve{{0, near}, {turn * Beat, far, Ease::Out}, {Beat, near, Ease::In}};
     };
     return {.tracks = {{"", animate::X, thereAndBack(0.015F, 0.3F, 0.58F)},
-                       {"", animate::Y, thereAndBack(0, 0.115F, 0.34F)},
+                       {"", animate::Y, thereAndBack(0, 0.095F, 0.34F)},
                        {"", animate::Z, thereAndBack(-0.04F, -0.16F, 0.5F)}},
             .loop = true};
 }
@@ -85,7 +86,7 @@ private:
 /// A pen-hold racket hangs from its handle, so its blade is lower.
 float BladeHeight() {
     const bool penHold = RacketData::PenRacketCheck(MstData::RacketById(Data::UseRacket()).racketModelNumber);
-    return penHold ? 0.035F : 0.135F;
+    return penHold ? 0.04F : 0.13F;
 }
 
 } // namespace
@@ -100,6 +101,8 @@ Ref<ui::Image> BuildLogo(Node parent) {
 
 Node BuildRacketShowcase(Node scene) {
     const Node showcase = scene.AddChild("Showcase");
+    // From the front, so that the face keeps its colours however it turns.
+    showcase.Add<engine::Light>()->direction = {0.15F, -0.45F, 0.88F};
     const Node stand = showcase.AddChild("Stand");
     AddShadow(stand);
 
@@ -110,6 +113,7 @@ Node BuildRacketShowcase(Node scene) {
     const Node hand = rally.AddChild("Hand");
     Animate(hand, Stroke());
     const Node racketParent = hand.AddChild("Racket");
+    racketParent.SetLocalScale(Vec3(0.93F));
     racketParent.SetLocalEulerAngles({0, 0, 22});
     showcase.Add<ShownWithRacket>(racketParent, stand);
     return racketParent;

@@ -57,7 +57,7 @@ Node BuildTutorialOffer(Node canvas, Ref<TitleManager> title) {
 }
 
 Action BuildLessonList(Node canvas, Ref<TitleManager> title) {
-    const DialogParts dialog = Dialog(canvas, {.title = text::Training, .closeButton = true, .width = 660});
+    const DialogParts dialog = Dialog(canvas, {.title = text::LessonListTitle, .closeButton = true, .width = 660});
     const Node list = Column(dialog.body, 10);
     for (int number = 0; number < std::ssize(Lessons); ++number) {
         AddLessonRow(list, number, Bind(title, &TitleManager::TutorialSelectMove, number));

@@ -293,6 +293,24 @@ TEST_F(Match, TheBackKeyPausesAndResumesButNotFromBeneathAnotherDialog) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Match, ARetryAbandonsTheMatchOnlyWhenTheBoosterPanelStartsTheNext) {
+    Begin();
+    Click("Pause");
+    Click("Retry");
+    Back();
+    Seconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(http.Count("History/FinishGame"), 0);
+
+    Click("Retry");
+    Click("PlayMatch");
+    ASSERT_TRUE(Until([&] { return !game; }));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(http.Count("History/FinishGame"), 1);
+    EXPECT_EQ(http.Last("History/FinishGame").Field("result"), "1");
+    EXPECT_EQ(Data::TotalPlayCount(), 2);
+}
+
 TEST_F(Match, QuittingReportsTheUnpausedTimeOnceAndLeavesTheClockRunning) {
     Begin();
     Click("Pause");
