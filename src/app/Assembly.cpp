@@ -7,7 +7,7 @@
 namespace app {
 
 Assembly::Assembly(const Platform& platform)
-    : eventFile(platform.dataFolder + "/events.jsonl"), store(platform.dataFolder) {
+    : eventFile(platform.dataFolder + "/events.jsonl"), store(platform.dataFolder), notifications(platform.dataFolder) {
     engine::Provide<engine::Clock>(platform.clock);
     engine::Provide<engine::PrefsStore>(platform.save);
     engine::Provide<engine::AudioDevice>(platform.audio);
@@ -18,6 +18,7 @@ Assembly::Assembly(const Platform& platform)
     engine::Provide<services::AdNetwork>(ads);
     engine::Provide<services::ReferrerPlugin>(referrer);
     engine::Provide<services::Store>(store);
+    engine::Provide<services::Notifications>(notifications);
 
     Url::Register({.production = platform.serverUrl});
     scenes::RegisterResources();

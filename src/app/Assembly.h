@@ -4,6 +4,7 @@
 #include "services/analytics/EventFile.h"
 #include "services/analytics/FileAnalytics.h"
 #include "services/analytics/FileAttribution.h"
+#include "services/notifications/DesktopNotifications.h"
 #include "services/referrer/DesktopReferrerPlugin.h"
 #include "services/store/TestStore.h"
 
@@ -45,6 +46,7 @@ public:
     services::TestAdNetwork ads;
     services::DesktopReferrerPlugin referrer;
     services::TestStore store;
+    services::DesktopNotifications notifications;
 };
 
 } // namespace app

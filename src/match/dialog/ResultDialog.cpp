@@ -5,6 +5,7 @@
 #include "foundation/localization/Localization.h"
 #include "match/dialog/ResultScore.h"
 #include "match/training/TutorialCheck.h"
+#include "menus/rating/AppRateController.h"
 
 using Kitebase::Localization::Localization;
 
@@ -64,7 +65,7 @@ void ResultDialog::DispNewRecord() {
     if (isNewRecord) {
         view.newRecordObject.SetActive(true);
     }
-    // CONNECT: view.appRateController->AppRateOpenCheck(Data::TotalPlayCount(), score)
+    view.appRateController->AppRateOpenCheck(Data::TotalPlayCount(), score);
 }
 
 void ResultDialog::ClickQuit() {

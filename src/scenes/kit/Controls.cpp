@@ -73,12 +73,17 @@ ButtonParts Tab(Node row, TextKey text, Action action) {
     return tab;
 }
 
+ButtonParts MenuRow(Node parent, TextKey text, Sprite icon, Action action) {
+    ButtonParts row = Pressable(parent, std::string(text.name), {0, ControlHeight}, std::move(action));
+    row.face = Fill(Well(row.face));
+    Picture(row.face, icon, Vec2(44), theme::Mist);
+    row.label = Flex(Label(row.face, text, {.align = engine::Align::Start, .oneLine = true}));
+    return row;
+}
+
 CheckParts CheckRow(Node parent, TextKey text, Sprite icon, Action action) {
-    const ButtonParts row = Pressable(parent, std::string(text.name), {0, ControlHeight}, std::move(action));
-    const Node well = Fill(Well(row.face));
-    Picture(well, icon, Vec2(44), theme::Mist);
-    Flex(Label(well, text, {.align = engine::Align::Start, .oneLine = true}));
-    const Node box = NodeOf(Picture(well, sprite::Round16, Vec2(56), theme::Edge));
+    const ButtonParts row = MenuRow(parent, text, icon, std::move(action));
+    const Node box = NodeOf(Picture(row.face, sprite::Round16, Vec2(56), theme::Edge));
     const Node mark = Fill(NodeOf(Picture(box, sprite::Round16, {}, theme::Mint)));
     Picture(mark, sprite::IconCheck, Vec2(42), theme::Ink);
     return {row.root, Named(mark, "Mark")};

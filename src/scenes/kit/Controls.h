@@ -23,13 +23,16 @@ CounterParts Counter(Node parent, DiamondTextSet::ItemType item, Action action =
 /// One of a row of tabs. Its owner tints the plate: `theme::Blue` when chosen, `theme::DeepBlue` or darker when not.
 ButtonParts Tab(Node row, TextKey text, Action action);
 
+/// A well with an icon and a caption, all of it a button. What is added to its face stands at its right.
+ButtonParts MenuRow(Node parent, TextKey text, Sprite icon, Action action);
+
 struct CheckParts {
     Node root;
     /// Shown by its owner while the setting is on.
     Node mark;
 };
 
-/// A well with an icon, a caption and a check box, all of it a button.
+/// A menu row with a check box.
 CheckParts CheckRow(Node parent, TextKey text, Sprite icon, Action action);
 
 struct ListParts {

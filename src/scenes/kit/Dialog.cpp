@@ -14,12 +14,12 @@ namespace animate = engine::animate;
 
 constexpr float TitlePlateHeight = 84;
 
-void AddTitlePlate(Node frame, TextKey title) {
+Ref<ui::Text> AddTitlePlate(Node frame, TextKey title) {
     const Node plate = Floating(Row(frame, 0, {.left = 56, .right = 56, .bottom = 4}));
     Put(Named(plate, "Title Plate"), anchor::Top, {0, TitlePlateHeight / 2}, {0, TitlePlateHeight});
     plate.Add<ui::SizeFitter>(ui::Axis::Horizontal);
     Paint(plate, sprite::Ribbon);
-    Label(plate, title, {.size = 38, .heavy = true, .oneLine = true});
+    return Label(plate, title, {.size = 38, .heavy = true, .oneLine = true});
 }
 
 void AddCloseButton(const DialogParts& dialog) {
@@ -52,7 +52,7 @@ DialogParts Dialog(Node parent, const DialogStyle& look) {
     dialog.body = Named(Column(dialog.frame), "Body");
     dialog.actions = Named(Row(dialog.frame), "Actions");
     if (look.title) {
-        AddTitlePlate(dialog.frame, look.title);
+        dialog.title = AddTitlePlate(dialog.frame, look.title);
     }
     if (look.closeButton) {
         AddCloseButton(dialog);

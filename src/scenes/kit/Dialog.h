@@ -20,6 +20,8 @@ struct DialogParts {
     Ref<DialogOpenClose> openClose;
     /// As tall as its content, centred above the banner.
     Node frame;
+    /// Only where there is one.
+    Ref<ui::Text> title;
     /// A column, and below it a row for the buttons.
     Node body;
     Node actions;

@@ -42,8 +42,7 @@ void BuildGameScene(Node scene) {
         .PauseDialog = BuildPauseDialog(screen.dialogs, controller),
         .scoreArrivalDialog = BuildScoreArrivalDialog(screen.dialogs),
         .continueDialog = BuildContinueDialog(screen.dialogs),
-        // CONNECT: hand BuildResultDialog the scene's AppRateController, whose dialog must open over the result.
-        .resultDialog = BuildResultDialog(screen.dialogs, {}),
+        .resultDialog = BuildResultDialog(screen.dialogs),
         .boosterPanel = BuildBoosterPanel(scene, screen.dialogs),
         .playerServeUI = serveBanners.player,
         .enemyServeUI = serveBanners.enemy,

@@ -4,6 +4,7 @@
 #include "match/dialog/ResultDialog.h"
 #include "match/dialog/ResultScore.h"
 #include "scenes/kit/Widgets.h"
+#include "scenes/settings/RatingPrompt.h"
 
 namespace scenes {
 namespace {
@@ -72,7 +73,7 @@ void AddOpening(Node root, Ref<ResultDialog> result, Node recordSlot, Node confe
 
 } // namespace
 
-Ref<ResultDialog> BuildResultDialog(Node canvas, Ref<AppRateController> appRateController) {
+Ref<ResultDialog> BuildResultDialog(Node canvas) {
     const DialogParts dialog = Dialog(canvas, {.title = text::Result, .canCloseBack = false});
     const Node confetti = Hidden(Confetti(dialog.root));
     dialog.frame.MoveToFront();
@@ -89,7 +90,7 @@ Ref<ResultDialog> BuildResultDialog(Node canvas, Ref<AppRateController> appRateC
                                                        .getCoinObject = coins.root,
                                                        .getCoinText = coins.count,
                                                        .newRecordObject = RecordMark(recordSlot),
-                                                       .appRateController = appRateController});
+                                                       .appRateController = BuildRatingPrompt(canvas)});
     Button(dialog.actions, text::ToTitle, Bind(result, &ResultDialog::ClickQuit));
     Flex(PrimaryButton(dialog.actions, text::Retry, Bind(result, &ResultDialog::ClickRetry)), 1.33F);
     AddOpening(dialog.root, result, recordSlot, confetti);

@@ -2,11 +2,10 @@
 
 #include "engine/Prelude.h"
 
-class AppRateController;
 class ResultDialog;
 
 namespace scenes {
 
-Ref<ResultDialog> BuildResultDialog(Node canvas, Ref<AppRateController> appRateController);
+Ref<ResultDialog> BuildResultDialog(Node canvas);
 
 } // namespace scenes
