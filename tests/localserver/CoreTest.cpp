@@ -223,7 +223,8 @@ TEST_F(LocalServerCore, AReceiptIsGoodForItsOwnProductAndFirstAccount) {
     EXPECT_TRUE(Buy(buyer, "coins_500", receipt));
     EXPECT_FALSE(Buy(NewAccount(), "coins_500", receipt));
     EXPECT_FALSE(Buy(buyer, "coins_7000", Receipt("coins_7000", "t1")));
-    EXPECT_FALSE(Buy(buyer, "gems", Receipt("gems", "t2")));
+    EXPECT_EQ(Post("Purchase/ApplyPurchaseProduct", PurchaseForm(buyer, "gems", Receipt("gems", "t2"))).status,
+              Status::BadRequest);
     for (const std::string& forged : {std::string("{"), std::string("[1]"), Receipt("coins_500", ""),
                                       engine::ReplaceAll(Receipt("coins_500", "t3"), "test", "other")}) {
         EXPECT_FALSE(Buy(buyer, "coins_500", forged)) << forged;

@@ -64,9 +64,15 @@ ApplyPurchaseProductStatusMpo ApplyPurchaseProduct(const Request& request) {
                       {.texts = {"product_id", "language", "app_ver", "model", "os"}, .ints = {"product_type"}});
     const std::string& productId = request.form.Text("product_id");
     const auto transactionId = Verify(request.form.Text("receipt", Form::LongTextBytes), productId);
+    if (!transactionId) {
+        return {};
+    }
     const auto product = std::ranges::find(request.master.products, productId, &ProductMpo::product_id);
-    if (!transactionId || product == request.master.products.end() ||
-        product->product_type != request.form.Int("product_type")) {
+    if (product == request.master.products.end()) {
+        // It has been paid for, and would be given up if it were answered false.
+        Form::RefuseField("product_id", "not on sale");
+    }
+    if (product->product_type != request.form.Int("product_type")) {
         return {};
     }
     return {.IsVerifyReceiptResult = true,

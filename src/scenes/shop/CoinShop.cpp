@@ -1,5 +1,6 @@
 #include "scenes/shop/CoinShop.h"
 
+#include "foundation/sound/PlaySound.h"
 #include "monetization/purchase/PurchaseDialog.h"
 #include "monetization/purchase/PurchaseNode.h"
 #include "scenes/kit/Widgets.h"
@@ -55,10 +56,10 @@ Ref<PurchaseNode> BuildPackList(Node body) {
 
 /// Gives the label for what was bought.
 Ref<ui::Text> BuildPrize(Node body) {
-    const Node stage = Box(body, "Prize", {0, 280});
-    Rays(stage, 380);
-    PopIn(NodeOf(Picture(stage, sprite::CoinPile, Vec2(220))));
-    Sparkles(stage, 220);
+    const Node stage = Box(body, "Prize", {0, 200});
+    Rays(stage, 300);
+    PopIn(NodeOf(Picture(stage, sprite::CoinPile, Vec2(184))));
+    Sparkles(stage, 170);
     LabelStyle look = style::Coins;
     look.size = 56;
     return Named(ValueLabel(body, look), "Granted");
@@ -85,6 +86,7 @@ void BuildCoinShop(Node scene) {
     const DialogParts success = Dialog(canvas, {.title = text::PurchaseDoneTitle, .width = 560});
     const Ref<ui::Text> granted = BuildPrize(success.body);
     Label(success.body, text::PurchaseDone);
+    success.root.Add<PlaySound>(SoundName::Se::SE_CoinGet, true);
     PrimaryButton(success.actions, text::Ok, success.Closer());
 
     canvas.Add<PurchaseDialog>({.nodeBase = rowTemplate,

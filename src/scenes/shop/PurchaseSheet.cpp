@@ -47,7 +47,7 @@ TestPurchaseSheet::View BuildProduct(Node paper) {
 }
 
 void BuildSheet(Node root) {
-    BackFilter(MakeCanvas(root, theme::order::System), 0.4F);
+    BackFilter(MakeCanvas(root, theme::order::System));
     const Node paper = BuildPaper(root);
     BuildTestMark(paper);
     const auto sheet = root.Add<TestPurchaseSheet>(BuildProduct(paper));
