@@ -47,7 +47,7 @@ AnimationClip Flight() {
     const auto thereAndBack = [](float near, float far, float turn) {
         return engine::Curve{{0, near}, {turn * Beat, far, Ease::Out}, {Beat, near, Ease::In}};
     };
-    return {.tracks = {{"", animate::X, thereAndBack(0.015F, 0.3F, 0.58F)},
+    return {.tracks = {{"", animate::X, thereAndBack(0.015F, 0.265F, 0.58F)},
                        {"", animate::Y, thereAndBack(0, 0.095F, 0.34F)},
                        {"", animate::Z, thereAndBack(-0.04F, -0.16F, 0.5F)}},
             .loop = true};
@@ -102,7 +102,9 @@ Ref<ui::Image> BuildLogo(Node parent) {
 Node BuildRacketShowcase(Node scene) {
     const Node showcase = scene.AddChild("Showcase");
     // From the front, so that the face keeps its colours however it turns.
-    showcase.Add<engine::Light>()->direction = {0.15F, -0.45F, 0.88F};
+    const auto light = showcase.Add<engine::Light>();
+    light->direction = {0.15F, -0.45F, 0.88F};
+    light->color = {0.46F, 0.46F, 0.46F};
     const Node stand = showcase.AddChild("Stand");
     AddShadow(stand);
 
