@@ -10,6 +10,7 @@
 #include "foundation/platform/DottedVersion.h"
 #include "foundation/scene/LoadCushion.h"
 #include "match/control/GameControllerBase.h"
+#include "menus/rating/AppRateController.h"
 #include "menus/startup/UpdateInductionManager.h"
 #include "server/Url.h"
 #include "server/api/MainController.h"
@@ -197,7 +198,7 @@ void MainManager::InitializeGeneralMst(const std::optional<std::vector<GeneralMp
             ServerSave::SetScoreArrivalInterval(row.int1);
             break;
         case GeneralRow::AppRate:
-            // CONNECT: AppRateController::Init(row.int1, row.int2, row.string1)
+            AppRateController::Init(row.int1, row.int2, row.string1);
             break;
         case GeneralRow::Reminders:
             ServerSave::SetNoticeDay(row.int1);

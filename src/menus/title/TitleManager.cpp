@@ -19,6 +19,8 @@
 #include "match/training/TutorialCheck.h"
 #include "menus/lottery/GachaManager.h"
 #include "menus/racket/RacketSelectManager.h"
+#include "menus/settings/DeleteAccountPanel.h"
+#include "menus/settings/SettingManager.h"
 #include "menus/startup/MainManager.h"
 #include "services/device/Device.h"
 
@@ -47,7 +49,7 @@ void TitleManager::OnStart() {
     ResetMatchStatics();
 
     if (Data::AccountStatus() != AccountStatus::Normal) {
-        // CONNECT: view.deleteAccountPanel->OpenStatus(Data::AccountStatus())
+        view.deleteAccountPanel->OpenStatus(Data::AccountStatus());
         return;
     }
 
@@ -117,7 +119,7 @@ void TitleManager::OnFrame() {
         return;
     }
     if (DialogOpenClose::CloseDialog()) {
-        // CONNECT: view.exitDialog.SetActive(!view.exitDialog.IsActive())
+        view.exitDialog.SetActive(!view.exitDialog.IsActive());
     }
 }
 
@@ -150,7 +152,7 @@ void TitleManager::ClickTutorialSkip() {
 }
 
 void TitleManager::LanguageChenge() {
-    // CONNECT: view.settingManager->LanguageChenge()
+    view.settingManager->LanguageChenge();
     LanguageCheck();
 }
 

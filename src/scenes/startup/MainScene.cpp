@@ -1,6 +1,7 @@
 #include "scenes/startup/MainScene.h"
 
 #include "foundation/debug/OverlayFPSCounter.h"
+#include "menus/reminder/LocalNotification.h"
 #include "menus/startup/MainManager.h"
 #include "scenes/ads/AdAssets.h"
 #include "scenes/startup/RacketArt.h"
@@ -22,6 +23,7 @@ void BuildMainScene(Node scene) {
     BuildSplash(scene);
     BuildRacketModelManager(scene);
     BuildAppOpenAd(scene);
+    scene.AddChild("LocalNotification").Add<LocalNotification>();
     scene.AddChild("MainManager").Add<MainManager>({BuildDeveloperConsole(scene)});
 }
 

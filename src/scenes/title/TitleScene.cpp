@@ -6,6 +6,7 @@
 #include "monetization/purchase/ShopButton.h"
 #include "scenes/booster/BoosterDialogs.h"
 #include "scenes/kit/Screen.h"
+#include "scenes/settings/SettingsDialogs.h"
 #include "scenes/shop/CoinShop.h"
 #include "scenes/title/LifeShopDialogs.h"
 #include "scenes/title/Showcase.h"
@@ -45,7 +46,11 @@ void BuildTitleScene(Node scene) {
     actions.lives = Bind(shopButton, &ShopButton::OpenLifeRecovery);
 
     // Settings and leaving
-    // CONNECT: settings: actions.settings, view.settingManager, view.deleteAccountPanel and view.exitDialog
+    const SettingsDialogs settings = BuildSettingsDialogs(screen.dialogs, Bind(title, &TitleManager::LanguageChenge));
+    actions.settings = settings.open;
+    view.settingManager = settings.settingManager;
+    view.deleteAccountPanel = settings.deleteAccountPanel;
+    view.exitDialog = BuildExitDialog(screen.dialogs);
 
     const UpdateNotice notice = BuildUpdateNotice(screen.dialogs);
     view.updateContentsDialog = notice.dialog;
