@@ -10,8 +10,8 @@
 // happen anyway is a free or static task that takes values and reaches the screen through a `Ref`. The engine cannot
 // watch an object that is not a component, so such an object must outlive its own member tasks.
 //
-// Coroutines take their parameters by value and are never capturing lambdas. g++ 12 destroys the members of an
-// aggregate temporary inside a `co_await` expression twice: give such a value a name first.
+// Coroutines take their parameters by value and are never capturing lambdas. g++ 12 destroys an aggregate temporary in
+// a `co_await` expression twice, and can miscompile `if (co_await ...)`: give such a value, or result, a name first.
 
 #include "engine/core/Action.h"
 #include "engine/task/Job.h"

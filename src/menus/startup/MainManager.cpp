@@ -12,6 +12,14 @@
 #include "match/control/GameControllerBase.h"
 #include "menus/rating/AppRateController.h"
 #include "menus/startup/UpdateInductionManager.h"
+#include "monetization/ads/AdPresenter.h"
+#include "monetization/ads/config/AdManager.h"
+#include "monetization/ads/config/AdType.h"
+#include "monetization/analytics/AdjustManager.h"
+#include "monetization/analytics/ContinuousMeasurement.h"
+#include "monetization/analytics/FirebaseManager.h"
+#include "monetization/analytics/GoogleAnalytics.h"
+#include "monetization/referrer/InstallReferrerManager.h"
 #include "server/Url.h"
 #include "server/api/MainController.h"
 #include "server/wire/msgpack/MessagePackSerializer.h"
@@ -22,11 +30,16 @@
 
 namespace {
 
+using Kitebase::Ad::AdManager;
 using Kitebase::Api::Shared::Master::GeneralMpo;
+using Kitebase::InstallReferrer::InstallReferrerManager;
 using Velloran::Api::Shared::Main::MainMpo;
 
 constexpr int FrameRate = 60;
 constexpr std::string_view FirstVersionWithBoosters = "1.0.1";
+constexpr float ReferrerLimitSeconds = 3;
+
+RunLocal<std::optional<GoogleAnalytics>> googleAnalytics;
 
 /// The ids of the general master's rows.
 enum class GeneralRow { Lives = 1, Coins, ScoreArrival, AppRate, Reminders };
@@ -66,6 +79,26 @@ Task<bool> PassUpdatePrompt(UpdateInductionManager::Records records) {
     *showing = true;
     co_await engine::WaitUntil([&showing] { return !*showing; }, *MainManager::MainCancellationToken);
     co_return true;
+}
+
+void MeasureRetention() {
+    constexpr int NextHours = 8;
+    constexpr int PeriodHours = 24;
+    try {
+        ContinuousMeasurement(NextHours, PeriodHours, "Login_8_24").Measure();
+    } catch (const std::exception& error) {
+        Log::Error("継続イベントエラー：{0}", error);
+    }
+}
+
+/// For a game that has never heard from the server: every spot always shows its ad.
+AdManager::Rows DefaultAdMix() {
+    AdManager::Rows mix{.AdInfoes = std::vector<Kitebase::Api::Shared::Master::AdInfoMpo>()};
+    for (const AdSpot spot : {AdSpot::Banner, AdSpot::Reward, AdSpot::InterstitialScore, AdSpot::InterstitialResult}) {
+        mix.AdInfoes->push_back(
+            {.spot = static_cast<int>(spot), .publisher = static_cast<int>(AdType::AdMob), .percent = 100});
+    }
+    return mix;
 }
 
 bool PredatesBoosters(const std::string& version) {
@@ -153,7 +186,19 @@ Task<> MainManager::SendReferrer() {
         Log::Error("ログイン失敗しているためリファラー未送信");
         co_return;
     }
-    // CONNECT: InstallReferrerManager: get (3 s), insert, and their logs
+    try {
+        InstallReferrerManager manager(Url::Main());
+        const auto install = co_await InstallReferrerManager::GetInstallReferrer(ReferrerLimitSeconds);
+        if (install.referrer.empty()) {
+            Log::Error("referrerが空");
+            co_return;
+        }
+        co_await manager.InsertInstallReferrer(Data::GenerateId(), install.referrer, install.clickTime,
+                                               install.installBeginTime);
+        Log::Info("referrer送信成功");
+    } catch (const std::exception& error) {
+        Log::Error("{0} error: {1}", "InstallReferrerManager", error);
+    }
 }
 
 void MainManager::UpdateUserData() {
@@ -174,7 +219,7 @@ void MainManager::InitializeMaster(const MasterMpo& master) {
         Log::Error("AdManager error: Data is null");
         return;
     }
-    // CONNECT: AdManager::SetCache({master.adinfoMpoes})
+    AdManager::SetCache(AdManager::Rows{master.adinfoMpoes});
 }
 
 void MainManager::InitializeGeneralMst(const std::optional<std::vector<GeneralMpo>>& generalMpoes) {
@@ -210,44 +255,61 @@ void MainManager::InitializeGeneralMst(const std::optional<std::vector<GeneralMp
 // Attribution and analytics
 
 void MainManager::SendOpenEvents() {
-    // CONNECT: AdjustManager::SendEvent("app_open"), and "first_open" when Data::BootCount() is 1
+    AdjustManager::SendEvent("app_open");
+    if (Data::BootCount() == 1) {
+        AdjustManager::SendEvent("first_open");
+    }
 }
 
 Task<> MainManager::InitializeAnalytics() {
-    // CONNECT: await FirebaseManager::InitializeFirebase (log a failure and go on), then ContinuousMeasurement
+    try {
+        co_await FirebaseManager::InitializeFirebase();
+    } catch (const std::exception& error) {
+        Log::Error("{0} error: {1}", "FirebaseManager", error);
+    }
+    MeasureRetention();
     InitializeGoogleAnalytics(Data::PublicId());
-    co_return;
 }
 
-void MainManager::InitializeGoogleAnalytics(const std::string& /*userId*/) {
-    // CONNECT: make the static `googleAnalytics`, unless the id is empty
+void MainManager::InitializeGoogleAnalytics(const std::string& userId) {
+    if (!userId.empty()) {
+        googleAnalytics->emplace(GoogleAnalytics::ConfiguredTrackingId(), userId);
+    }
 }
 
-void MainManager::LogScreen(std::string_view /*sceneName*/) {
-    // CONNECT: googleAnalytics->LogScreen
+void MainManager::LogScreen(std::string_view sceneName) {
+    if (const auto& client = *googleAnalytics) {
+        client->LogScreen(sceneName);
+    }
 }
 
-void MainManager::LogPurchase(int /*productIndex*/, std::string_view /*productId*/, std::string_view /*itemName*/,
-                              std::string_view /*sku*/, std::string_view /*price*/, std::string_view /*itemNum*/,
-                              std::string_view /*transactionId*/, std::string_view /*currency*/) {
-    // CONNECT: googleAnalytics->LogPurchase
+void MainManager::LogPurchase(int productIndex, std::string_view productId, std::string_view itemName,
+                              std::string_view sku, std::string_view price, std::string_view itemNum,
+                              std::string_view transactionId, std::string_view currency) {
+    if (const auto& client = *googleAnalytics) {
+        client->LogPurchase(productIndex, productId, itemName, sku, price, itemNum, transactionId, currency);
+    }
 }
 
 // Ads
 
 void MainManager::StartAds() {
-    // CONNECT: AdManager::Initialize with the four default rows; start AdPresenter::InitializeSDK
+    AdManager::Initialize(DefaultAdMix());
+    AdPresenter::InitializeSDK().Detach();
     InitializeAds().Detach();
 }
 
 Task<> MainManager::InitializeAds() {
-    // CONNECT: wait (*MainCancellationToken) while AdPresenter::InitStatus is Initializing; AdPresenter::InitializeAds
+    const auto hasEnded = [] { return *AdPresenter::InitStatus != AdPresenter::InitializeStatus::Initializing; };
+    co_await engine::WaitUntil(hasEnded, *MainCancellationToken);
+    AdPresenter::InitializeAds();
     ShowBanner();
-    co_return;
 }
 
 void MainManager::ShowBanner() {
-    // CONNECT: AdPresenter::Banner's Show, if it exists
+    if (const auto banner = *AdPresenter::Banner) {
+        banner->Show();
+    }
 }
 
 // The installed version

@@ -22,6 +22,7 @@
 #include "menus/settings/DeleteAccountPanel.h"
 #include "menus/settings/SettingManager.h"
 #include "menus/startup/MainManager.h"
+#include "monetization/ads/AdPresenter.h"
 #include "services/device/Device.h"
 
 namespace {
@@ -163,13 +164,17 @@ void TitleManager::LanguageCheck() {
 // Trying the ads
 
 void TitleManager::OpenBanner() {
-    // CONNECT: AdPresenter::Banner's Show
+    if (const auto banner = *AdPresenter::Banner) {
+        banner->Show();
+    }
 }
 
 void TitleManager::OpenInterstitial() {
-    // CONNECT: AdPresenter::InterstitialResult's Show, whose finish action logs "Finish Interstitial"
+    (*AdPresenter::InterstitialResult)->Show([] { Log::Info("Finish Interstitial"); });
 }
 
 void TitleManager::OpenRewardMovie() {
-    // CONNECT: AdPresenter::Reward's Show, whose actions log "Close Reward", "Complete Reward" and "Failed Reward"
+    (*AdPresenter::Reward)
+        ->Show([] { Log::Info("Close Reward"); }, [] { Log::Info("Complete Reward"); },
+               [] { Log::Info("Failed Reward"); });
 }

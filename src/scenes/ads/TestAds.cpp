@@ -78,13 +78,14 @@ Node AddContinueButton(const Page& page) {
 void BuildInterstitial(Node root) {
     const Page page =
         BuildPage(root.Add<TestAdScreen>(), theme::Blue, text::TestInterstitialHeadline, text::TestInterstitialDetail);
+    // The pictures lean to the left by themselves.
     const auto addRacket = [&page](int racketId, Vec2 position, float degrees, float size) {
         const auto picture = Picture(page.stage, sprite::Rackets.at(racketId - 1), Vec2(size));
         NodeOf(Put(picture, anchor::Center, position)).SetLocalEulerAngles({0, 0, degrees});
     };
-    addRacket(24, {-170, -30}, 24, 320);
-    addRacket(32, {170, -30}, -24, 320);
-    addRacket(40, {0, 10}, 0, 400);
+    addRacket(24, {-170, -30}, 2, 320);
+    addRacket(32, {170, -30}, -50, 320);
+    addRacket(40, {0, 10}, -24, 400);
     AddContinueButton(page);
 }
 
@@ -112,6 +113,7 @@ void BuildRewarded(Node root) {
     const Node clock = Put(Row(watching, 12), anchor::Center, {0, 36}, {TextWidth, 64});
     const auto seconds = IconLabel(clock, sprite::IconClock, {.size = 48, .heavy = true, .oneLine = true});
     const auto meter = Meter(Put(Box(watching, "Progress"), anchor::Center, {0, -24}), {440, 20});
+    NodeOf(meter).Parent().Get<ui::Image>()->SetColor(theme::Panel);
 
     const Node earned = Hidden(Fill(page.root.AddChild("Earned")));
     const LabelStyle look{.size = 34, .color = theme::Mint, .heavy = true};

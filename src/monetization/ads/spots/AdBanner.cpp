@@ -15,10 +15,12 @@ void AdBanner::Hide() {
 Task<> AdBanner::ShowAd(Ref<AdClientBase> client, CancellationToken token) {
     // The view shows itself when it has loaded, so all that is left is to end the watch.
     client->Load(this);
-    if (!co_await WaitForLoad(client, token)) {
+    const bool loadEnded = co_await WaitForLoad(client, token);
+    if (!loadEnded) {
         co_return;
     }
-    if (!co_await WaitOneFrame(token)) {
+    const bool stillWanted = co_await WaitOneFrame(token);
+    if (!stillWanted) {
         co_return;
     }
     if (client->adStatus == AdStatus::Loaded) {

@@ -63,14 +63,16 @@ Task<> AdInterstitial::ShowAd(CancellationToken token, bool isDebug) {
     if (!isDebug && !HasAdOrFinish()) {
         co_return;
     }
-    if (!co_await WaitForLoad(adClient, token)) {
+    const bool loadEnded = co_await WaitForLoad(adClient, token);
+    if (!loadEnded) {
         FinishCancelledShow();
         co_return;
     }
     if (!HasAdOrFinish()) {
         co_return;
     }
-    if (!co_await WaitOneFrame(token)) {
+    const bool stillWanted = co_await WaitOneFrame(token);
+    if (!stillWanted) {
         FinishCancelledShow();
         co_return;
     }

@@ -76,14 +76,16 @@ void AdReward::OnAdRewarded() {
 Task<> AdReward::ShowAd(CancellationToken token) {
     LogProgress("Load");
     RequestAd();
-    if (!co_await WaitForLoad(adClient, token)) {
+    const bool loadEnded = co_await WaitForLoad(adClient, token);
+    if (!loadEnded) {
         FinishCancelledShow();
         co_return;
     }
     if (!HasAdOrFinish("adStatus != AdStatus.Loaded 1")) {
         co_return;
     }
-    if (!co_await WaitOneFrame(token)) {
+    const bool stillWanted = co_await WaitOneFrame(token);
+    if (!stillWanted) {
         FinishCancelledShow();
         co_return;
     }
