@@ -18,7 +18,11 @@ float HandleLength(float shareInView) {
 Scrollbar::Scrollbar(Axis axis, Node handle) : axis_(axis), handle_(handle), value_(axis == Axis::Vertical ? 1 : 0) {}
 
 void Scrollbar::SetValue(float value) {
-    value_ = std::isnan(value) ? 0 : Clamp01(value);
+    MoveTo(reversed ? 1 - value : value);
+}
+
+void Scrollbar::MoveTo(float position) {
+    value_ = std::isnan(position) ? 0 : Clamp01(position);
     valuePending_ = true;
     PlaceHandle();
     if (view_) {
@@ -35,7 +39,7 @@ void Scrollbar::OnDragBegin(const PointerEvent& event) {
 
 void Scrollbar::OnDrag(const PointerEvent& event) {
     if (shareInView_ < 1) {
-        SetValue((FractionAt(event.position) - grip_) / (1 - HandleLength(shareInView_)));
+        MoveTo((FractionAt(event.position) - grip_) / (1 - HandleLength(shareInView_)));
     }
 }
 

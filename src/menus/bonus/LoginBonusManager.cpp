@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/time/TimeManager.h"
 #include "menus/bonus/LoginBonusIcon.h"
+#include "monetization/ads/AdPresenter.h"
 #include "server/Url.h"
 #include "server/api/HistoryController.h"
 #include "services/device/Device.h"
@@ -71,8 +72,7 @@ void LoginBonusManager::Login() {
 
 void LoginBonusManager::VideoShow() {
     SoundMuteSet();
-    // CONNECT: AdPresenter::Reward()->Show(VideoCloseAction, GetItem) (social does this)
-    VideoCloseAction();
+    (*AdPresenter::Reward)->Show(VideoCloseAction, [manager = Ref<LoginBonusManager>(this)] { GetItem(manager); });
 }
 
 void LoginBonusManager::SoundMuteSet() {

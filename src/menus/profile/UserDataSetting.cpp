@@ -4,6 +4,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "foundation/data/Data.h"
 #include "menus/profile/CountrySet.h"
+#include "menus/startup/MainManager.h"
 
 void UserDataSetting::OnEnable() {
     // The ranking may have changed the name since the panel was last shown.
@@ -34,7 +35,7 @@ void UserDataSetting::DataSetButton() {
     Data::SetCountrySelect(static_cast<Country>(countrySelectNumber));
     Data::SetUserName(playerName);
     uneditedName = playerName;
-    // CONNECT: MainManager::UpdateUserData() (social does this)
+    MainManager::UpdateUserData();
 }
 
 void UserDataSetting::CreateFlags() {

@@ -17,6 +17,7 @@
 #include "match/opponent/EnemyRacket.h"
 #include "match/training/TrainingGameController.h"
 #include "match/training/TutorialCheck.h"
+#include "menus/bonus/LoginBonusManager.h"
 #include "menus/lottery/GachaManager.h"
 #include "menus/racket/RacketSelectManager.h"
 #include "menus/settings/DeleteAccountPanel.h"
@@ -96,7 +97,7 @@ void TitleManager::OfferGift() {
             view.gachaManager->Open();
         } // CONNECT: rackets: drop the test once the scene has its lottery
     } else {
-        // CONNECT: view.loginBonusManager->CheckOpen()
+        view.loginBonusManager->CheckOpen();
     }
 }
 

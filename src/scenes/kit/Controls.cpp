@@ -25,6 +25,22 @@ private:
     Node note_;
 };
 
+/// The two blues of a tab are close, so the chosen one is also underlined and the others are written more faintly.
+class TabWatcher final : public engine::Component {
+public:
+    TabWatcher(const ButtonParts& tab, Node underline) : tab_(tab), underline_(underline) {}
+
+    void OnLateFrame() override {
+        const bool chosen = tab_.plate->GetColor() == theme::Blue;
+        underline_.SetActive(chosen);
+        tab_.label->SetColor(chosen ? theme::White : theme::Mist);
+    }
+
+private:
+    ButtonParts tab_;
+    Node underline_;
+};
+
 /// The dark box with a rim in which text is entered or chosen.
 void PaintField(Node node) {
     Paint(node, sprite::Round24, theme::Ink);
@@ -70,6 +86,8 @@ ButtonParts Tab(Node row, TextKey text, Action action) {
     ButtonParts tab = Flex(Pressable(row, std::string(text.name), {240, 72}, std::move(action)));
     tab.plate = Paint(tab.face, sprite::Round24, theme::DeepBlue);
     tab.label = Fill(Label(tab.face, text, {.heavy = true, .oneLine = true}), {.left = 12, .right = 12});
+    const auto underline = Put(Picture(tab.face, sprite::Pill, {72, 6}), anchor::Bottom, {0, 6});
+    tab.root.Add<TabWatcher>(tab, NodeOf(underline));
     return tab;
 }
 
@@ -117,9 +135,17 @@ ListParts List(Node parent, float height, float spacing) {
     return list;
 }
 
-void EmptyNote(const ListParts& list, TextKey text) {
-    const auto note = Hidden(Fill(Label(list.root, text, {.color = theme::Mist}), {.left = 24, .right = 24}));
-    list.root.Add<EmptyWatcher>(list.content, NodeOf(note));
+Node ListNote(const ListParts& list, TextKey text, Sprite icon) {
+    const Node note = Hidden(Fill(Column(list.root, 24, {.left = 24, .right = 24})));
+    if (icon) {
+        Picture(note, icon, Vec2(112), theme::Edge);
+    }
+    Label(note, text, {.color = theme::Mist});
+    return Named(note, std::string(text.name));
+}
+
+void EmptyNote(const ListParts& list, TextKey text, Sprite icon) {
+    list.root.Add<EmptyWatcher>(list.content, ListNote(list, text, icon));
 }
 
 Ref<ui::Slider> Slider(Node parent, float minValue, float maxValue) {

@@ -48,8 +48,10 @@ struct ListParts {
 ListParts ScrollArea(Node parent, float height);
 /// A scroll area whose content is a column that grows with its rows.
 ListParts List(Node parent, float height, float spacing = 12);
-/// Says so in the middle of a list while the list has no active row.
-void EmptyNote(const ListParts& list, TextKey text);
+/// A hidden message in the middle of a list, to stand in place of its rows.
+Node ListNote(const ListParts& list, TextKey text, Sprite icon = {});
+/// One that shows itself while the list has no active row.
+void EmptyNote(const ListParts& list, TextKey text, Sprite icon = {});
 
 Ref<ui::Slider> Slider(Node parent, float minValue, float maxValue);
 Ref<ui::InputField> InputField(Node parent, int characterLimit, TextKey placeholder = {});

@@ -5,6 +5,9 @@
 
 namespace scenes::widgets {
 
+/// The width of a dialog that holds a table or a long row.
+inline constexpr float WideDialog = 664;
+
 struct DialogStyle {
     /// Without a title the frame has no title plate.
     TextKey title;

@@ -32,7 +32,7 @@ TitleMenu BuildTitleMenu(Node content, const TitleActions& actions) {
 
     const Node pages = Put(Row(content, 0), anchor::Bottom, {0, 12}, {RowWidth, 104});
     MenuButton(pages, text::Ranking, sprite::IconTrophy, actions.ranking);
-    menu.presents = MenuButton(pages, text::Presents, sprite::IconGift, actions.presents);
+    menu.presents = MenuButton(pages, text::Presents, sprite::IconGift, {});
     MenuButton(pages, text::Stats, sprite::IconStats, actions.stats);
     MenuButton(pages, text::Profile, sprite::IconProfile, actions.profile);
     return menu;

@@ -14,7 +14,6 @@ struct TitleActions {
     Action lottery;
     Action training;
     Action ranking;
-    Action presents;
     Action stats;
     Action profile;
 };

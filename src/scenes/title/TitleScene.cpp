@@ -9,6 +9,10 @@
 #include "scenes/settings/SettingsDialogs.h"
 #include "scenes/shop/CoinShop.h"
 #include "scenes/title/LifeShopDialogs.h"
+#include "scenes/title/LoginBonus.h"
+#include "scenes/title/PresentBox.h"
+#include "scenes/title/Profile.h"
+#include "scenes/title/Ranking.h"
 #include "scenes/title/Showcase.h"
 #include "scenes/title/TitleDialogs.h"
 #include "scenes/title/TitleMenu.h"
@@ -35,7 +39,9 @@ void BuildTitleScene(Node scene) {
     // CONNECT: rackets: view.gachaManager and actions.lottery
 
     // The server's pages and the daily gift
-    // CONNECT: social: actions.ranking, actions.presents, actions.profile and view.loginBonusManager
+    actions.ranking = BuildRanking(screen.dialogs);
+    actions.profile = BuildProfile(screen.dialogs);
+    view.loginBonusManager = BuildLoginBonus(screen.dialogs);
 
     // The shops
     BuildLifeShop(scene, screen.dialogs);
@@ -60,7 +66,7 @@ void BuildTitleScene(Node scene) {
     // CONNECT: rackets: the GachaButton on menu.lottery
     view.lifeUseAnim = BuildFlyingLife(screen.content, menu.lives, menu.play.root);
     view.lifeAnimationContent = view.lifeUseAnim->GetNode().Parent();
-    // CONNECT: social: the badge on menu.presents
+    BuildPresentBox(screen.dialogs, menu.presents);
 
     title->Connect(view);
     // It starts last, so that whatever it opens has started.
