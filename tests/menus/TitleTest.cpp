@@ -99,7 +99,7 @@ TEST_F(Title, AnAccountThatIsBeingDeletedGetsNeitherOfferNorRacket) {
     EXPECT_FALSE(FindVisible("Ball", FindVisible("Showcase")));
 }
 
-TEST_F(Title, TheBackKeyClosesTheNewestDialogUnlessARequestIsRunning) {
+TEST_F(Title, TheBackKeyClosesADialogOrTogglesTheExitDialogUnlessARequestIsRunning) {
     LaunchAsRegular();
     Click("Play");
     CommunicationPanel::OpenLoad();
@@ -110,6 +110,11 @@ TEST_F(Title, TheBackKeyClosesTheNewestDialogUnlessARequestIsRunning) {
     Back();
     Seconds(1);
     EXPECT_FALSE(FindVisible("PlayMatch"));
+    for (const bool shown : {false, true, false}) {
+        EXPECT_EQ(static_cast<bool>(FindVisible("QuitGame Dialog")), shown);
+        Back();
+        Seconds(1);
+    }
 }
 
 TEST_F(Title, TheUpdateNoticeShowsOnceForEachLaterVersion) {
