@@ -71,8 +71,10 @@ void LoginBonusManager::Login() {
 }
 
 void LoginBonusManager::VideoShow() {
-    SoundMuteSet();
-    (*AdPresenter::Reward)->Show(VideoCloseAction, [manager = Ref<LoginBonusManager>(this)] { GetItem(manager); });
+    if (const Ref<AdReward> spot = *AdPresenter::Reward) {
+        SoundMuteSet();
+        spot->Show(VideoCloseAction, [manager = Ref<LoginBonusManager>(this)] { GetItem(manager); });
+    }
 }
 
 void LoginBonusManager::SoundMuteSet() {

@@ -95,10 +95,12 @@ Task<> RankingPanel::ClickNameDecide() {
     if (name.empty()) {
         co_return;
     }
-    if (!co_await SendName(name)) {
+    const bool sent = co_await SendName(name);
+    if (!sent) {
         co_return;
     }
-    if (co_await ShowRanking()) {
+    const bool shown = co_await ShowRanking();
+    if (shown) {
         view.nameDialog->Close();
     }
 }
