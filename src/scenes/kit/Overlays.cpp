@@ -18,7 +18,7 @@ namespace {
 Node BuildWaitingOverlay(Node canvas) {
     const Node overlay = Hidden(Fill(canvas.AddChild("Loading")));
     BackFilter(overlay, 0.6F);
-    Put(Picture(overlay, sprite::Round24, {260, 240}, theme::Ink), anchor::Center, {0, -24});
+    Put(Picture(overlay, sprite::Panel, {272, 252}), anchor::Center, {0, -24});
     Put(Label(overlay, text::Loading, style::Note), anchor::Center, {0, -92}, {236, 48});
     Animate(overlay, {.tracks = {{"", engine::animate::Alpha, {{0.12F, 0}, {0.3F, 1}}}}});
     return overlay;

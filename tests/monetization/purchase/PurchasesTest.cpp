@@ -1,9 +1,10 @@
-#include "scenes/shop/CoinShop.h"
-
+#include "engine/core/Settings.h"
 #include "foundation/dialog/CommunicationPanel.h"
+#include "match/dialog/ContinueDialog.h"
 #include "monetization/purchase/PurchaseDialog.h"
 #include "monetization/purchase/PurchaseManager.h"
 #include "scenes/kit/Screen.h"
+#include "scenes/shop/CoinShop.h"
 #include "server/wire/records/purchase/ApplyPurchaseProductStatusMpo.h"
 #include "server/wire/records/purchase/ProductsMpo.h"
 #include "support/SceneFixture.h"
@@ -29,7 +30,7 @@ constexpr const char* NoConnection = "ConnectionErrorTitle Dialog";
 /// The coins of the last pack, which is the one that a click finds.
 constexpr int Pack = 7000;
 
-class CoinShop : public support::SceneFixture {
+class Purchases : public support::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
@@ -98,7 +99,9 @@ protected:
     services::TestStore& Store() { return assembly->store; }
 };
 
-TEST_F(CoinShop, SellsAPackFromTheTitleAndReportsIt) {
+TEST_F(Purchases, SellsAPackFromTheTitleAndReportsIt) {
+    engine::Settings("Analytics").Override("web.host", std::string("stats.test"));
+    http.Answer({.status = 200}, "/collect");
     LaunchAsRegular();
     Click("Coins");
     Pay();
@@ -114,6 +117,8 @@ TEST_F(CoinShop, SellsAPackFromTheTitleAndReportsIt) {
     EXPECT_EQ(apply.Field("model") + "|" + apply.Field("os"), "Test Phone|Test OS 1");
     EXPECT_EQ(http.Count("History/GetCoin"), 1);
     EXPECT_EQ(http.Last("History/GetCoin").Field("get_num"), "7000");
+    const auto& hit = http.Last("/collect");
+    EXPECT_EQ(hit.Field("pr4id") + "|" + hit.Field("pr4pr") + "|" + hit.Field("pr4qt"), "coins_7000|7.99|7000");
     std::string events;
     std::getline(std::ifstream(assembly->eventFile.Path()), events, '\0');
     EXPECT_THAT(events, HasSubstr(R"("revenue":7.99,"currency":"USD","transactionId":")" + paid.transactionID));
@@ -124,7 +129,20 @@ TEST_F(CoinShop, SellsAPackFromTheTitleAndReportsIt) {
     ExpectSettled(2 * Pack);
 }
 
-TEST_F(CoinShop, ListsWhatBothServerAndStoreOfferAndAsksOnlyOnce) {
+TEST_F(Purchases, AShortPurseInAMatchLeadsThroughTheShopAndBackToTheOffer) {
+    LaunchAsRegular(SceneName::Game);
+    bool continued = false;
+    engine::Scene::Find<ContinueDialog>()->Open([&] { continued = true; }, {});
+    Click("Continue");
+    Pay();
+    EXPECT_EQ(Outcome(), Granted);
+    Back();
+    Click("Continue");
+    EXPECT_TRUE(continued);
+    EXPECT_EQ(Data::CoinCount(), Pack - 50);
+}
+
+TEST_F(Purchases, ListsWhatBothServerAndStoreOfferAndAsksOnlyOnce) {
     http.master.products.at(2).product_id = "coins_unknown_to_the_store";
     Restart();
     EXPECT_EQ(Words("List"), "500 coins|$0.99|1200 coins|Good value|$1.99|7000 coins|Best value|$7.99");
@@ -145,7 +163,7 @@ TEST_F(CoinShop, ListsWhatBothServerAndStoreOfferAndAsksOnlyOnce) {
     EXPECT_EQ(Outcome(), "");
 }
 
-TEST_F(CoinShop, AFailedOpeningShowsTheErrorAndTheNextOneStartsOver) {
+TEST_F(Purchases, AFailedOpeningShowsTheErrorAndTheNextOneStartsOver) {
     struct Case {
         const char* name;
         Action breakIt;
@@ -182,14 +200,14 @@ TEST_F(CoinShop, AFailedOpeningShowsTheErrorAndTheNextOneStartsOver) {
     }
 }
 
-TEST_F(CoinShop, AListActionThatThrowsDoesNotBlockTheShop) {
+TEST_F(Purchases, AListActionThatThrowsDoesNotBlockTheShop) {
     Restart();
     PurchaseManager::GetProductList([](const auto&) { throw engine::Failure("no room for the rows"); }, {});
     PurchaseDialog::Open();
     EXPECT_EQ(Outcome(), Shop);
 }
 
-TEST_F(CoinShop, KilledAtAnyMomentTheCoinsArriveExactlyOnce) {
+TEST_F(Purchases, KilledAtAnyMomentTheCoinsArriveExactlyOnce) {
     struct Case {
         const char* step;
         Action arrange;
@@ -224,7 +242,7 @@ TEST_F(CoinShop, KilledAtAnyMomentTheCoinsArriveExactlyOnce) {
     }
 }
 
-TEST_F(CoinShop, AFailingServerOrDiskLeavesThePurchaseForTheNextTap) {
+TEST_F(Purchases, AFailingServerOrDiskLeavesThePurchaseForTheNextTap) {
     const std::vector<std::pair<const char*, Action>> cases{
         {"refused", [&] { http.Fail(Fault::Refuse); }},          {"timed out", [&] { http.Fail(Fault::Hang); }},
         {"rubbish", [&] { http.Fail(Fault::Rubbish); }},         {"reply lost", [&] { http.Fail(Fault::LoseReply); }},
@@ -255,7 +273,7 @@ TEST_F(CoinShop, AFailingServerOrDiskLeavesThePurchaseForTheNextTap) {
     }
 }
 
-TEST_F(CoinShop, AFailedAttemptGrantsNothingAndKeepsAnEarlierPayment) {
+TEST_F(Purchases, AFailedAttemptGrantsNothingAndKeepsAnEarlierPayment) {
     Restart();
     http.Fail(Fault::Refuse);
     Pay();
@@ -282,7 +300,7 @@ TEST_F(CoinShop, AFailedAttemptGrantsNothingAndKeepsAnEarlierPayment) {
     ExpectSettled(Pack);
 }
 
-TEST_F(CoinShop, TheSheetWaitsForThePlayerAndTheBackKeyCancelsOnlyIt) {
+TEST_F(Purchases, TheSheetWaitsForThePlayerAndTheBackKeyCancelsOnlyIt) {
     LaunchAsRegular();
     Click("Coins");
     Click("Coin Pack");
@@ -295,7 +313,7 @@ TEST_F(CoinShop, TheSheetWaitsForThePlayerAndTheBackKeyCancelsOnlyIt) {
     ExpectSettled(0);
 }
 
-TEST_F(CoinShop, APurchaseThatTheServerRejectsIsClosedWithoutCoins) {
+TEST_F(Purchases, APurchaseThatTheServerRejectsIsClosedWithoutCoins) {
     Restart();
     http.AnswerRecord(ApplyPurchaseProductStatusMpo{}, Apply);
     Pay();
@@ -303,7 +321,7 @@ TEST_F(CoinShop, APurchaseThatTheServerRejectsIsClosedWithoutCoins) {
     ExpectSettled(0);
 }
 
-TEST_F(CoinShop, NobodyPaysWithoutAnAccount) {
+TEST_F(Purchases, NobodyPaysWithoutAnAccount) {
     Data::RegisterUser("", "");
     Restart();
     Click("Coin Pack");
@@ -312,7 +330,7 @@ TEST_F(CoinShop, NobodyPaysWithoutAnAccount) {
     EXPECT_EQ(Outcome(), Failed);
 }
 
-TEST_F(CoinShop, TheCoinsArriveAfterTheSceneHasGone) {
+TEST_F(Purchases, TheCoinsArriveAfterTheSceneHasGone) {
     Restart();
     http.latencySeconds = 1;
     Pay();
@@ -321,7 +339,7 @@ TEST_F(CoinShop, TheCoinsArriveAfterTheSceneHasGone) {
     ExpectSettled(Pack);
 }
 
-TEST_F(CoinShop, APackThatLeftTheListStaysPendingUntilTheServerNamesItsVolume) {
+TEST_F(Purchases, APackThatLeftTheListStaysPendingUntilTheServerNamesItsVolume) {
     Restart();
     http.Fail(Fault::Refuse);
     Pay();
@@ -345,7 +363,7 @@ TEST_F(CoinShop, APackThatLeftTheListStaysPendingUntilTheServerNamesItsVolume) {
     ExpectSettled(3 * NextPack + Pack);
 }
 
-TEST_F(CoinShop, AStoreThatCannotKeepItsTransactionsDoesNotOpen) {
+TEST_F(Purchases, AStoreThatCannotKeepItsTransactionsDoesNotOpen) {
     std::filesystem::create_directory(dataFolder.PathOf("test-store.db"));
     EnterShopScene();
     PurchaseDialog::Open();
