@@ -14,10 +14,12 @@
 #include "scenes/kit/Dialog.h"
 #include "scenes/kit/Overlays.h"
 #include "scenes/match/GameScene.h"
+#include "scenes/rackets/RacketSelectScene.h"
 #include "scenes/shop/PurchaseSheet.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/MainScene.h"
 #include "scenes/startup/UpdatePrompt.h"
+#include "scenes/stats/PlayDataScene.h"
 #include "scenes/title/TitleScene.h"
 
 namespace scenes {
@@ -50,8 +52,8 @@ engine::Run::Program Program() {
                 {"Title", BuildTitleScene},
                 {"Game", BuildGameScene},
                 {"Training", empty},
-                {"RacketSelect", empty},
-                {"PlayData", empty},
+                {"RacketSelect", BuildRacketSelectScene},
+                {"PlayData", BuildPlayDataScene},
             },
         .loadHooks =
             {

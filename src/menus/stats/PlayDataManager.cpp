@@ -12,6 +12,7 @@
 #include "match/master/MstData.h"
 #include "match/master/RacketData.h"
 #include "menus/startup/MainManager.h"
+#include "menus/startup/MeasureManager.h"
 
 using engine::Format;
 using Kitebase::Localization::Localization;
@@ -61,7 +62,7 @@ void PlayDataManager::OnFrame() {
 }
 
 void PlayDataManager::ShowPlayTime() {
-    const auto seconds = engine::Truncate<std::int64_t>(Data::PlayTime()); // CONNECT: MeasureManager::PlayTime()
+    const auto seconds = engine::Truncate<std::int64_t>(*MeasureManager::PlayTime);
     if (std::exchange(shownSeconds_, seconds) != seconds) {
         view.playTimeDataText->SetText(Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60));
     }

@@ -93,9 +93,7 @@ void TitleManager::ShowRacket() {
 void TitleManager::OfferGift() {
     if (Data::FirstFreeGacha() && !Data::IsOpenFreeGacha()) {
         Data::SetIsOpenFreeGacha(true);
-        if (view.gachaManager) {
-            view.gachaManager->Open();
-        } // CONNECT: rackets: drop the test once the scene has its lottery
+        view.gachaManager->Open();
     } else {
         view.loginBonusManager->CheckOpen();
     }

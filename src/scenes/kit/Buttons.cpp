@@ -38,6 +38,16 @@ float PressedScale(Node face) {
     return std::max(0.9F, 1 - Sink / std::max(face.Size().x, Sink));
 }
 
+class TouchDownListener final : public ui::PointerHandler {
+public:
+    explicit TouchDownListener(Action action) : action_(std::move(action)) {}
+
+    void OnPointerDown(const ui::PointerEvent& /*event*/) override { action_(); }
+
+private:
+    Action action_;
+};
+
 } // namespace
 
 ButtonParts Button(Node parent, TextKey text, Action action, const ButtonStyle& look) {
@@ -114,6 +124,11 @@ void AddHitArea(Node node) {
     const float y = overhang(size.y);
     const Node area = x < 0 || y < 0 ? Floating(Fill(node.AddChild("Hit Area"), {x, y, x, y})) : node;
     area.Add<ButtonExpansion>();
+}
+
+void OnTouchDown(Node node, Action action) {
+    AddHitArea(node);
+    node.Add<TouchDownListener>(std::move(action));
 }
 
 } // namespace scenes::widgets

@@ -58,5 +58,7 @@ ButtonParts Pressable(Node parent, std::string name, Vec2 size, Action action,
 void AddPressFeedback(Ref<ui::Button> button, Node face, SoundName::Se sound = SoundName::Se::SE_ButtonNormal);
 /// Makes the node take touches, over the smallest hit area even if it is smaller itself.
 void AddHitArea(Node node);
+/// Makes the node take touches, and acts as soon as one begins on it.
+void OnTouchDown(Node node, Action action);
 
 } // namespace scenes::widgets

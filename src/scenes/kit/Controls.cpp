@@ -148,6 +148,10 @@ void EmptyNote(const ListParts& list, TextKey text, Sprite icon) {
     list.root.Add<EmptyWatcher>(list.content, ListNote(list, text, icon));
 }
 
+void EmptyNote(Node area, Node container, TextKey text) {
+    area.Add<EmptyWatcher>(container, NodeOf(Hidden(Fill(Label(area, text, style::Note)))));
+}
+
 Ref<ui::Slider> Slider(Node parent, float minValue, float maxValue) {
     constexpr float KnobSize = 52;
     constexpr float Inset = (ControlHeight - 18) / 2;

@@ -52,6 +52,8 @@ ListParts List(Node parent, float height, float spacing = 12);
 Node ListNote(const ListParts& list, TextKey text, Sprite icon = {});
 /// One that shows itself while the list has no active row.
 void EmptyNote(const ListParts& list, TextKey text, Sprite icon = {});
+/// A small one in the middle of any area, for the children of a container.
+void EmptyNote(Node area, Node container, TextKey text);
 
 Ref<ui::Slider> Slider(Node parent, float minValue, float maxValue);
 Ref<ui::InputField> InputField(Node parent, int characterLimit, TextKey placeholder = {});

@@ -38,6 +38,14 @@ Node Header(Node content, TextKey title, Action back) {
     return row;
 }
 
+Ref<ui::Text> Subtitle(Node header) {
+    const Node title = Flex(header.Children().back(), 0);
+    const Node lines = Flex(Column(header, -4));
+    title.SetParent(lines);
+    return ValueLabel(
+        lines, {.size = theme::SmallestText, .color = theme::Mist, .align = engine::Align::Start, .oneLine = true});
+}
+
 Ref<engine::Camera> MenuCamera(Node scene, Vec3 position, float fieldOfView) {
     const Node node = scene.AddChild("Camera");
     node.SetLocalPosition(position);
@@ -46,6 +54,13 @@ Ref<engine::Camera> MenuCamera(Node scene, Vec3 position, float fieldOfView) {
     camera->order = theme::order::Camera;
     node.Add<KB::AdjustAspect>();
     return camera;
+}
+
+Node ModelStand(Ref<engine::Camera> camera, std::string name, Vec2 canvasPoint, float distance) {
+    const float viewHeight = 2 * distance * std::tan(glm::radians(camera->fieldOfView) / 2);
+    const Node stand = camera->GetNode().AddChild(std::move(name));
+    stand.SetLocalPosition({canvasPoint * viewHeight / ui::CanvasSize.y, distance});
+    return stand;
 }
 
 } // namespace scenes::widgets

@@ -21,8 +21,12 @@ ScreenParts Screen(Node scene);
 
 /// A back button and a title across the top of a screen; gives the row, which has room left at its right.
 Node Header(Node content, TextKey title, Action back);
+/// A line for code to fill below a header's title. Add it before anything else is added to the header.
+Ref<ui::Text> Subtitle(Node header);
 
 /// A 9:16 camera for the models of a menu, which draws between the backdrop and the screen.
 Ref<engine::Camera> MenuCamera(Node scene, Vec3 position, float fieldOfView);
+/// A new node at this distance from the camera, which is seen at the point of the canvas.
+Node ModelStand(Ref<engine::Camera> camera, std::string name, Vec2 canvasPoint, float distance);
 
 } // namespace scenes::widgets

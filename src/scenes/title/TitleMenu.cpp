@@ -1,6 +1,7 @@
 #include "scenes/title/TitleMenu.h"
 
 #include "scenes/kit/Widgets.h"
+#include "scenes/lottery/Lottery.h"
 #include "scenes/title/LifeShopDialogs.h"
 
 namespace scenes {
@@ -27,7 +28,7 @@ TitleMenu BuildTitleMenu(Node content, const TitleActions& actions) {
 
     const Node modes = Put(Row(content, 12), anchor::Bottom, {0, 134}, {RowWidth, theme::ButtonHeight});
     Button(modes, text::Rackets, actions.rackets, {.textSize = 32});
-    menu.lottery = Button(modes, text::Lottery, actions.lottery, {.tone = Tone::Gold, .textSize = 32});
+    LotteryButton(modes, actions.lottery, 32);
     Button(modes, text::Training, actions.training, {.textSize = 32});
 
     const Node pages = Put(Row(content, 0), anchor::Bottom, {0, 12}, {RowWidth, 104});

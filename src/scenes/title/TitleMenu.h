@@ -22,7 +22,6 @@ struct TitleActions {
 struct TitleMenu {
     Node lives;
     widgets::ButtonParts play;
-    widgets::ButtonParts lottery;
     widgets::ButtonParts presents;
 };
 

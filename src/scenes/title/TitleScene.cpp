@@ -2,10 +2,12 @@
 
 #include "menus/booster/BoosterPanel.h"
 #include "menus/life/LifeUseAnim.h"
+#include "menus/lottery/GachaManager.h"
 #include "menus/title/TitleManager.h"
 #include "monetization/purchase/ShopButton.h"
 #include "scenes/booster/BoosterDialogs.h"
 #include "scenes/kit/Screen.h"
+#include "scenes/lottery/Lottery.h"
 #include "scenes/settings/SettingsDialogs.h"
 #include "scenes/shop/CoinShop.h"
 #include "scenes/title/LifeShopDialogs.h"
@@ -36,7 +38,8 @@ void BuildTitleScene(Node scene) {
     view.tutorialDialog = BuildTutorialOffer(screen.dialogs, title);
 
     // The lottery
-    // CONNECT: rackets: view.gachaManager and actions.lottery
+    view.gachaManager = BuildLottery(screen.dialogs);
+    actions.lottery = Bind(view.gachaManager, &GachaManager::Open);
 
     // The server's pages and the daily gift
     actions.ranking = BuildRanking(screen.dialogs);
@@ -63,7 +66,6 @@ void BuildTitleScene(Node scene) {
     view.updateContentsText = notice.message;
 
     const TitleMenu menu = BuildTitleMenu(screen.content, actions);
-    // CONNECT: rackets: the GachaButton on menu.lottery
     view.lifeUseAnim = BuildFlyingLife(screen.content, menu.lives, menu.play.root);
     view.lifeAnimationContent = view.lifeUseAnim->GetNode().Parent();
     BuildPresentBox(screen.dialogs, menu.presents);

@@ -1,0 +1,23 @@
+#include "scenes/lottery/Rarity.h"
+
+namespace scenes {
+
+using namespace widgets;
+
+std::vector<Sprite> RarityStars() {
+    std::vector<Sprite> stars;
+    for (const RarityLook& look : RarityLooks) {
+        stars.push_back(look.star);
+    }
+    return stars;
+}
+
+Node RarityBadge(Node parent, const RarityLook& look) {
+    const Node badge = Named(Row(parent, 0, {.left = 24, .right = 24, .bottom = 2}), std::string(look.name.name));
+    Sized(badge, {0, 40}).Add<ui::SizeFitter>(ui::Axis::Horizontal);
+    Paint(badge, sprite::Pill, look.color);
+    Label(badge, look.name, {.size = theme::SmallestText, .color = theme::Ink, .heavy = true, .oneLine = true});
+    return badge;
+}
+
+} // namespace scenes

@@ -1,0 +1,69 @@
+#include "scenes/rackets/RacketList.h"
+
+#include "menus/racket/RacketSelectParameter.h"
+#include "scenes/lottery/Rarity.h"
+
+namespace scenes {
+namespace {
+
+using namespace widgets;
+
+constexpr Vec2 ListSize{228, 1068};
+/// A card that is tucked away runs off the left edge of the screen.
+constexpr Vec2 CardSize{200, 138};
+
+void BuildNode(Node node, Ref<RacketSelectManager> manager, Node centre) {
+    node.SetSize({ListSize.x, RacketSelectParameter::Pitch});
+    AddHitArea(node);
+    const Node card = Box(node, "Card", CardSize);
+    Paint(card, sprite::Card);
+    RacketSelectParameter::View view{.manager = manager,
+                                     .canvasFrame = centre,
+                                     .nodeParent = card,
+                                     .selectColor = theme::Gold,
+                                     .notSelectColor = theme::Edge};
+    for (const RarityLook& look : RarityLooks) {
+        const Node frame = Fill(card.AddChild("Rarity Frame"));
+        Put(Picture(frame, sprite::Glow, {150, 132}, look.color.WithAlpha(0.4F)), anchor::Center, {12, 0});
+        const auto gem = Put(Picture(frame, sprite::Round8, Vec2(15), look.color), anchor::Center, {74, 0});
+        NodeOf(gem).SetLocalEulerAngles({0, 0, 45});
+        view.rarityFrame.push_back(frame);
+    }
+    view.racketImage = Put(Picture(card, sprite::Rackets.front(), Vec2(128)), anchor::Center, {18, 0});
+    view.nodeFrame = Fill(Paint(card.AddChild("Frame"), sprite::Outline20));
+
+    const auto lock = Picture(card, sprite::IconLock, Vec2(38), theme::Mist);
+    view.lockImage = NodeOf(Put(Named(lock, "Lock"), anchor::BottomRight, {-10, 12}));
+    view.gachaLock = NodeOf(Put(Picture(card, sprite::GiftBox, Vec2(32)), anchor::TopRight, {-12, -14}));
+    const auto mark = Named(Picture(card, sprite::Circle, Vec2(42), theme::Mint), "In Use");
+    view.selectOn = Hidden(NodeOf(Put(mark, anchor::Center, {68, 38})));
+    Picture(view.selectOn, sprite::IconCheck, Vec2(30), theme::Ink);
+    PopIn(view.selectOn);
+
+    const auto button = node.Add<ui::Button>();
+    AddPressFeedback(button, card);
+    const auto parameter = node.Add<RacketSelectParameter>(std::move(view));
+    button->onClick.Add(Bind(parameter, &RacketSelectParameter::RacketSelectButton));
+}
+
+} // namespace
+
+void BuildRacketList(Node content, Ref<RacketSelectManager> manager, RacketSelectManager::View& view) {
+    const ListParts list = Put(List(content, 0, 0), anchor::BottomLeft, {}, ListSize);
+    const float endRoom = (ListSize.y - RacketSelectParameter::Pitch) / 2;
+    list.content.Get<ui::Stack>()->style.padding = {.top = endRoom, .bottom = endRoom};
+    list.scrollView->wheelStep = RacketSelectParameter::Pitch;
+    NodeOf(list.scrollbar).SetAnchoredPosition({7 - ListSize.x, 0});
+
+    // A locked card stays tucked away even at the centre, so an arrow points from it to the panel.
+    const Node centre = Put(list.root.AddChild("Centre"), anchor::Right, {-48, 0});
+    Picture(centre, sprite::IconChevronRight, Vec2(40), theme::Gold);
+    list.viewport.MoveToFront();
+    NodeOf(list.scrollbar).MoveToFront();
+
+    const engine::Blueprint node{"Racket Node", [manager, centre](Node each) { BuildNode(each, manager, centre); }};
+    view.racketNodeOriginal = Hidden(node.Instantiate(list.content)).Get<RacketSelectParameter>();
+    view.scrollbar = list.scrollbar;
+}
+
+} // namespace scenes
