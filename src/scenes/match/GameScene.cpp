@@ -14,6 +14,7 @@
 #include "scenes/match/Result.h"
 #include "scenes/match/TableCoins.h"
 #include "scenes/models/Table.h"
+#include "scenes/rackets/RacketDialogs.h"
 #include "scenes/shop/CoinShop.h"
 
 namespace scenes {
@@ -27,6 +28,7 @@ void BuildGameScene(Node scene) {
     const MatchCourt court = BuildMatchCourt(scene, controller, BuildJudge(screen.content), monitor);
     const ServeBanners serveBanners = BuildServeBanners(screen.content);
     BuildEnemyStatus(screen.dialogs);
+    controller->racketOpenDialog = BuildRacketOpenDialog(screen.dialogs);
     BuildCoinShop(scene);
 
     controller->Connect({

@@ -25,8 +25,7 @@ void BuildNode(Node node, Ref<RacketSelectManager> manager, Node centre) {
     for (const RarityLook& look : RarityLooks) {
         const Node frame = Fill(card.AddChild("Rarity Frame"));
         Put(Picture(frame, sprite::Glow, {150, 132}, look.color.WithAlpha(0.4F)), anchor::Center, {12, 0});
-        const auto gem = Put(Picture(frame, sprite::Round8, Vec2(15), look.color), anchor::Center, {74, 0});
-        NodeOf(gem).SetLocalEulerAngles({0, 0, 45});
+        Put(Picture(frame, sprite::Sparkle, Vec2(26), look.color), anchor::Center, {74, 0});
         view.rarityFrame.push_back(frame);
     }
     view.racketImage = Put(Picture(card, sprite::Rackets.front(), Vec2(128)), anchor::Center, {18, 0});
