@@ -4,12 +4,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/Fixture.h"
-
-#include <gmock/gmock.h>
+#include "support/Matchers.h"
 
 namespace engine {
 namespace {
 
+using support::IsNear;
 using testing::ElementsAre;
 
 constexpr float Radius = 0.03F;
@@ -60,10 +60,6 @@ protected:
     Ref<RigidBody> body;
     Ref<EventLog> heard;
 };
-
-MATCHER_P(IsNear, expected, "") {
-    return glm::distance(arg, expected) < 1e-3F;
-}
 
 TEST_F(PhysicsTest, AForceLastsOneStepAndAVelocityChangeIgnoresTheMass) {
     body->mass = 0.5F;

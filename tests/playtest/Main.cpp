@@ -35,7 +35,7 @@ int Main(int argc, char** argv) {
     command = AddCommand(app, "shots", "The share of each kind of stroke that lands", PlayShots, shots, report);
     command->add_option("--seed", shots.seed);
     command->add_option("--count", shots.count, "Strokes of each kind")->check(CLI::PositiveNumber);
-    command->add_flag("--verbose", shots.verbose, "Describe each shot that fails");
+    command->add_flag("--verbose", shots.verbose, "Describe each shot that fails, and the last of each ladder point");
 
     try {
         app.parse(argc, argv);

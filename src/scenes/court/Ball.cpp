@@ -16,8 +16,9 @@
 namespace scenes::court {
 namespace {
 
-/// Drawn larger than it is, so that it can be followed at the far end.
-constexpr float ModelRadius = 0.036F;
+/// Drawn larger than it is, so that it can be followed at the far end, and raised so that its underside is true.
+constexpr float ModelRadius = 0.039F;
+constexpr Vec3 ModelPosition{0, ModelRadius - tuning::BallRadius, 0};
 /// Marks lie this far above the table, clear of its lines.
 constexpr float MarkLift = 0.002F;
 
@@ -70,15 +71,17 @@ Ref<BallMove> BuildBall(Node node, const BallSetting& setting) {
     body->layerMask = setting.layerMask;
 
     const auto trail = node.Add<engine::Trail>();
-    trail->width = 1.5F * ModelRadius;
+    trail->width = 1.3F * ModelRadius;
     trail->gradient = SmashTrail;
     trail->SetEnabled(false);
 
     const Node model = models::BuildBallModel(node, ModelRadius);
+    model.SetLocalPosition(ModelPosition);
     const auto spin = model.Add<engine::RigidBody>();
     spin->useGravity = false;
     const auto glide = model.Add<BallIntervalMove>({.ballMaterial = model.Get<engine::MeshRenderer>(),
                                                     .moveStartPos = {0, 0.35F, 0},
+                                                    .moveEndPos = ModelPosition,
                                                     .moveCurve = engine::Ease::Out});
     glide->gameController = setting.controller;
 

@@ -48,7 +48,9 @@ Ref<CameraMove> BuildCamera(Node parent) {
     camera->fieldOfView = tuning::CameraFieldOfView;
     camera->order = theme::order::Camera;
     node.Add<KB::AdjustAspect>();
-    return node.Add<CameraMove>({camera, {{0, 0}, {tuning::CameraEaseShare, 1, engine::Ease::InOut}}});
+    const auto move = node.Add<CameraMove>({camera, {{0, 0}, {tuning::CameraEaseShare, 1, engine::Ease::InOut}}});
+    move->zMoveMath = tuning::CameraRetreatDivisor;
+    return move;
 }
 
 /// A box that hangs from the middle of its top.
@@ -105,7 +107,11 @@ RacketBase::View RacketView(const Setting& setting, Node racket, Node hand) {
 
 template <class Racket, class Controller>
 Ref<Racket> AddPlayer(const Setting& setting, Node node, Ref<Controller> controller) {
-    const auto racket = node.Add<Racket>(RacketView(setting, node, node));
+    // It leans forward, or the camera above would see it edge on.
+    const Node hand = node.AddChild("Hand");
+    hand.SetLocalEulerAngles({38, 0, 0});
+
+    const auto racket = node.Add<Racket>(RacketView(setting, node, hand));
     racket->Connect(controller);
     racket->mainCamea = setting.court.camera;
     racket->layerMask = TouchMask;
@@ -138,6 +144,7 @@ Ref<Racket> AddOpponent(const Setting& setting, Ref<PlayerRacket> player, Ref<Co
     racket->startRacketPosition = tuning::OpponentStart;
     racket->defaultRacketPosition = tuning::OpponentStance;
     racket->servePower = tuning::OpponentServe;
+    racket->hitPower = tuning::OpponentHit;
     player->enemy = racket;
     return racket;
 }

@@ -10,12 +10,14 @@
 
 namespace scenes::tuning {
 
-// The ball. It is larger and heavier than a real one: the shots' forces are divided by its mass.
-inline constexpr float BallRadius = 0.028F;
-inline constexpr float BallMass = 0.0038F;
-inline constexpr float BallDrag = 0.45F;
+// The ball. The shots' forces are divided by its mass: a heavier ball sends the opponents' shots long, and a lighter
+// one drops a stop into the net. With more drag a drive falls short.
+inline constexpr float BallRadius = 0.02F;
+inline constexpr float BallMass = 0.0028F;
+inline constexpr float BallDrag = 0.29F;
 
-inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.85F, .friction = 0.05F};
+/// A drive off a ball above 1.15 goes into the net, so the bounce is kept low.
+inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.77F, .friction = 0.02F};
 inline constexpr float TableThickness = 0.04F;
 /// Soft, so that a ball drops from it, while one that only clips the top can go on.
 inline constexpr engine::BoxCollider::Surface NetSurface{.bounce = 0.15F, .friction = 0.2F};
@@ -29,16 +31,18 @@ inline constexpr float ServeHeight = 1.12F;
 // The opponent. Its trigger starts clear of the waiting ball, and is too deep to step over it between physics steps.
 inline constexpr Vec3 OpponentStart{0, RacketHeight, 1.7F};
 inline constexpr Vec3 OpponentStance{0, RacketHeight, 1.5F};
-inline constexpr Vec3 OpponentTrigger{0.4F, 1.6F, 0.3F};
-inline constexpr Vec3 OpponentServe{0, -1.8F, -2.4F};
+inline constexpr Vec3 OpponentTrigger{0.4F, 1.6F, 0.26F};
+inline constexpr Vec3 OpponentServe{0, -1.8F, -2.45F};
+/// A little flatter than the default, at which the first opponents hit long from near the table.
+inline constexpr Vec3 OpponentHit{0, 2.7F, -3};
 
 /// What the lessons' feeds are aimed by, and the opponents of the rally lessons by training level.
 inline constexpr Vec3 FeedAim{0, RacketHeight, -1.7F};
 inline constexpr std::array RallyLessonRows{0, 6, 20, 50};
 
-/// The auto-play hits as the opponent does.
+/// The auto-play serves as the opponent does. Its shots have no down force, so they are softer.
 inline constexpr Vec3 AutoPlayServe{0, OpponentServe.y, -OpponentServe.z};
-inline constexpr Vec3 AutoPlayHit{0, 3, 3};
+inline constexpr Vec3 AutoPlayHit{0, 2.2F, 2.6F};
 
 // The camera at rest.
 inline constexpr Vec3 CameraPosition{0, 2.2F, -3.1F};
@@ -47,5 +51,8 @@ inline constexpr float CameraFieldOfView = 70;
 /// The share of a move's progress that its ease takes. A moving camera moves the racket under a still finger, and a
 /// racket that drifts backwards cuts, so the ease must be over before the fastest ball arrives.
 inline constexpr float CameraEaseShare = 0.45F;
+
+/// Twice the usual divisor, which halves the camera's retreat from a shot and keeps the arriving ball large.
+inline constexpr float CameraRetreatDivisor = 4;
 
 } // namespace scenes::tuning

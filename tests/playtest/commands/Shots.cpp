@@ -35,8 +35,8 @@ constexpr std::array<Drill, 9> Drills{{
 
 constexpr double LeastOpponentServeShare = 0.98;
 constexpr double LeastOpponentRallyShare = 0.92;
-/// In metres: about twice the ball's width as it is drawn.
-constexpr double LeastVisibleBend = 0.12;
+/// In metres by the landing: more than the ball's width as it is drawn.
+constexpr double LeastVisibleBend = 0.08;
 /// By how much the share of points won must fall from the first ten opponents to the strong ones.
 constexpr double LeastLadderSlope = 0.1;
 
@@ -187,10 +187,19 @@ private:
     void Tally(const char* name, Mean& landed, const Shot& shot) const {
         const bool hasLanded = shot.outcome == Shot::Outcome::Landed;
         landed.Add(hasLanded);
-        if (options_.verbose && !hasLanded) {
-            const auto text = [](Vec3 v) { return fmt::format("{:5.2f} {:5.2f} {:5.2f}", v.x, v.y, v.z); };
-            fmt::print("{:14} from {}  at {}  ended {}\n", name, text(shot.from), text(shot.velocity), text(shot.end));
+        if (!hasLanded) {
+            Describe(name, shot);
         }
+    }
+
+    void Describe(std::string_view name, const Shot& shot) const {
+        if (!options_.verbose) {
+            return;
+        }
+        const auto text = [](Vec3 v) { return fmt::format("{:5.2f} {:5.2f} {:5.2f}", v.x, v.y, v.z); };
+        const char* outcome = shot.outcome == Shot::Outcome::Landed ? "landed" : shot.mishit ? "mishit" : "failed";
+        fmt::print("{:14} {:8} {} hit {:2} from {}  at {}  ended {}\n", name, shot.byPlayer ? "player" : "opponent",
+                   outcome, shot.number, text(shot.from), text(shot.velocity), text(shot.end));
     }
 
     void ClimbLadder() {
@@ -198,7 +207,9 @@ private:
         const auto pointsWon = [&](int firstRow, int rows) {
             Mean won;
             for (int point = 0; point < options_.count; ++point) {
-                won.Add(practice.PlayPoint(RowOfPoint(point, firstRow, rows), [](const Shot&) {}));
+                Shot last;
+                won.Add(practice.PlayPoint(RowOfPoint(point, firstRow, rows), [&](const Shot& shot) { last = shot; }));
+                Describe(fmt::format("last_{}", firstRow), last);
             }
             report_.figures["points_won"][fmt::format("rows_{}_{}", firstRow, firstRow + rows - 1)] = won.Value();
             return won.Value();

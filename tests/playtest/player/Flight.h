@@ -13,6 +13,8 @@ struct Flight {
 
     /// On by one physics step.
     void Advance();
+    /// It has neither fallen nor all but stopped.
+    bool IsAlive() const { return position.y > 0 && velocity.z < -0.2F; }
 
     /// In scaled seconds.
     double time = 0;

@@ -40,7 +40,7 @@ constexpr std::array<Swing, 9> Swings{{
 
 Player::Incoming Assess(Flight flight) {
     Player::Incoming incoming;
-    for (; flight.bounces < 2 && flight.position.y > 0.5F; flight.Advance()) {
+    for (; flight.bounces < 2 && flight.IsAlive(); flight.Advance()) {
         if (flight.bounces == 0) {
             incoming.landingDepth = -flight.position.z;
         } else {
@@ -107,8 +107,9 @@ void Player::Act() {
         Return(seen);
     } else {
         phase_ = Phase::Waiting;
-        // A hand drifts back only once it has seen the ball leave.
-        if (!seen.isIncoming) {
+        // The hand drifts back once it has seen the ball leave. After a curve it waits for the landing, since coming
+        // back would straighten the ball again.
+        if (!seen.isIncoming && !(stroke_ == Stroke::Curve && ball.noHit && ball.hitIsPlayer1)) {
             hand_.Reach(OnScreen(0, ReadyZ), skill_.handSpeed / 3);
         }
     }
@@ -144,7 +145,7 @@ void Player::Return(const Flight& seen) {
 std::optional<Player::Meeting> Player::Foresee(Flight flight) const {
     constexpr float StanceDepth = 1.55F;
 
-    for (; flight.position.y > 0; flight.Advance()) {
+    for (; flight.IsAlive(); flight.Advance()) {
         const float depth = -flight.position.z;
         const bool reached = stroke_ == Stroke::Drop ? depth > DropShotDepth || flight.bounces > 1
                                                      : depth > StanceDepth || flight.velocity.y <= 0;
@@ -180,7 +181,7 @@ void Player::Approach(Meeting meeting) {
 
 void Player::FollowThrough() {
     constexpr float HookMetres = 0.9F;
-    constexpr int HookFrames = 12;
+    constexpr int HookFrames = 8;
 
     if (!hand_.IsSweeping() && hook_ != 0) {
         hand_.BeginSweep(OnScreen(std::exchange(hook_, 0) * HookMetres, -1.3F) - OnScreen(0, -1.3F), HookFrames);
