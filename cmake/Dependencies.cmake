@@ -24,7 +24,7 @@ target_link_libraries(sqlitecpp INTERFACE ${SQLITECPP_LIBRARY} SQLite::SQLite3)
 add_library(msgpack INTERFACE)
 target_compile_definitions(msgpack INTERFACE MSGPACK_NO_BOOST)
 
-# SDL loads EGL and unloads it again, and what the driver keeps until then would be reported as leaked.
 if(QUILLSPAR_SANITIZE)
-    add_link_options(LINKER:--push-state,--no-as-needed,-lEGL,--pop-state)
+    add_library(keep_libraries_loaded OBJECT ${PROJECT_SOURCE_DIR}/tests/KeepLibrariesLoaded.cpp)
+    link_libraries($<TARGET_OBJECTS:keep_libraries_loaded>)
 endif()

@@ -5,7 +5,7 @@
 namespace localserver {
 namespace {
 
-/// Another copy of the game may be writing to the same file.
+/// An operator's tool may have the same file open.
 constexpr int BusyTimeoutMilliseconds = 2'000;
 
 constexpr const char* Pragmas = R"(

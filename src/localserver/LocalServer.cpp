@@ -2,12 +2,12 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
+#include "engine/storage/DataFolder.h"
 #include "localserver/Core.h"
 #include "localserver/Form.h"
 
 #include <httplib.h>
 
-#include <filesystem>
 #include <thread>
 
 namespace localserver {
@@ -16,15 +16,6 @@ namespace {
 constexpr std::size_t WorkerThreads = 4;
 /// How long a client that sends nothing may hold a worker, and with it a shutdown.
 constexpr int PatienceSeconds = 1;
-
-std::string PrepareDatabaseFile(const std::string& dataFolder) {
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
-    if (error) {
-        throw engine::Failure(engine::Format("cannot make the folder {0}: {1}", dataFolder, error.message()));
-    }
-    return dataFolder + "/server.db";
-}
 
 /// The library's default would let a second server share the port unnoticed.
 void SetSocketOptions(socket_t socket) {
@@ -49,7 +40,8 @@ class LocalServer::Listener {
 public:
     Listener(const Options& options, const engine::Clock& clock)
         : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
-          core_({.databaseFile = PrepareDatabaseFile(options.dataFolder)}, master_, clock) {
+          folder_(options.dataFolder),
+          core_({.databaseFile = folder_.PathOf("server.db")}, master_, clock) {
         Configure();
         Bind(options.host, options.port);
         thread_ = std::jthread([this] {
@@ -103,6 +95,7 @@ private:
     }
 
     Master master_;
+    engine::DataFolder folder_;
     Core core_;
     httplib::Server http_;
     std::string url_;

@@ -17,7 +17,7 @@ namespace localserver {
 class LocalServer {
 public:
     struct Options {
-        /// Holds the database. It is made if it is missing.
+        /// Holds the database, for one server at a time. If it is missing, it is made for its owner alone.
         std::string dataFolder;
         /// Empty for the master file that ships with the game.
         std::string masterFile;

@@ -32,7 +32,7 @@ using AspectTest = UiFixture;
 TEST_F(AspectTest, TheLetterboxFollowsTheWindow) {
     const auto camera = Node::Create("Camera").Add<Camera>();
     const auto demo = Node::Create("Demo").Add<Camera>();
-    camera->GetNode().Add<KB::AdjustAspect>();
+    const auto aspect = camera->GetNode().Add<KB::AdjustAspect>();
     const auto demoAspect = demo->GetNode().Add<DemoCameraAspect>({demo});
 
     const std::vector<std::pair<glm::ivec2, Rect>> cases{{{1536, 2048}, {0.125F, 0, 0.75F, 1}},
@@ -48,6 +48,9 @@ TEST_F(AspectTest, TheLetterboxFollowsTheWindow) {
     demoAspect->defaultWidth = 0.5F;
     demoAspect->OnValidate();
     ExpectViewport(demo, {0.25F, 0.1F, 0.5F, 0.8F});
+    aspect->height = 18;
+    aspect->OnValidate();
+    ExpectViewport(camera, {0, 0.05F, 1, 0.9F});
 
     KB::AdjustAspect::Adjust(canvas);
     KB::AdjustAspect::Adjust(Ref<Camera>());

@@ -96,6 +96,8 @@ TEST_F(RecycleGridLayoutTest, GridsAreCentredAcrossTheirAxis) {
     EXPECT_EQ(PlaceOf(0), Vec2(-110, -70));
     EXPECT_EQ(PlaceOf(5), Vec2(110, -180));
     EXPECT_EQ(Vec2(list->PreferredWidth(), list->PreferredHeight()), Vec2(320, 260));
+    EXPECT_EQ(Vec2(list->minWidth(), list->minHeight()), Vec2(320, 260));
+    EXPECT_EQ(Vec2(list->flexibleWidth(), list->flexibleHeight()), Vec2(320, 260));
     content.SetAnchoredPosition({0, -16});
     list->OnLateFrame();
     EXPECT_EQ(PlaceOf(-1), Vec2(110, 40));

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -143,11 +144,14 @@ TEST_F(Endpoints, RefusalsReachTheCaller) {
     EXPECT_THROW(Finish(MainController(url).Register("l", "v", std::string(1'000'000, 'm'), 0)), engine::Failure);
 }
 
-TEST_F(Endpoints, AccountsOutliveTheServerAndItsPortIsItsOwn) {
+TEST_F(Endpoints, AccountsOutliveTheServerAndItsPortAndFolderAreItsOwn) {
     Register();
     const LocalServer::Options same{.dataFolder = dataFolder.PathOf("new"),
                                     .port = std::stoi(url.substr(url.rfind(':') + 1))};
-    EXPECT_THROW(LocalServer(same, serverClock), engine::Failure);
+    EXPECT_THROW(LocalServer({.dataFolder = dataFolder.PathOf("other"), .port = same.port}, serverClock),
+                 engine::Failure);
+    EXPECT_THROW(LocalServer({.dataFolder = same.dataFolder}, serverClock), engine::Failure);
+    EXPECT_EQ(std::filesystem::status(same.dataFolder).permissions(), std::filesystem::perms::owner_all);
 
     server.reset();
     EXPECT_THROW(Finish(MainController(url).Login(id, "l", "v", "m", 0)), engine::Failure);

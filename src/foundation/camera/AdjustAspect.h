@@ -14,6 +14,8 @@ public:
     static void Adjust(Node gameObject, float width = Width, float height = Height);
 
     void OnEnable() override { Apply(); }
+    /// To be called after a field has been changed.
+    void OnValidate() { Apply(); }
     void OnLateFrame() override;
 
     /// The camera of the same node, unless another is set.

@@ -41,7 +41,7 @@ void LoadingManager::OnFrame() {
     if (!isActive) {
         return;
     }
-    spinner.Turn(view.rotateObject);
+    spinner.Turn(view.rotateObject, RotateAngle);
     timeOutSeconds -= Time::Delta();
     if (timeOutSeconds <= 0) {
         Log::Error("LoadingManager: time out.");

@@ -12,6 +12,8 @@ public:
     /// The `Blueprint` resource whose root has this component.
     static constexpr std::string_view ResourcePath = "LoadingManager";
     static constexpr float DefaultTimeOutSeconds = 30;
+    static constexpr float RotateAngle = Spinner::RotateAngle;
+    static constexpr float RotateWaitSeconds = Spinner::RotateWaitSeconds;
 
     struct View {
         Node loadingObject;

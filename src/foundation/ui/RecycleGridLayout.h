@@ -31,8 +31,17 @@ public:
     /// How many nodes a line has.
     int currentColumnNum() const { return layout == Layout::Grid ? columnNum : 1; }
 
-    float PreferredWidth() override { return PreferredSize().x; }
-    float PreferredHeight() override { return PreferredSize().y; }
+    /// The size of the whole list. It asks for no less, and for no more.
+    float preferredWidth() const { return PreferredSize().x; }
+    float preferredHeight() const { return PreferredSize().y; }
+    float minWidth() const { return preferredWidth(); }
+    float minHeight() const { return preferredHeight(); }
+    float flexibleWidth() const { return preferredWidth(); }
+    float flexibleHeight() const { return preferredHeight(); }
+    static constexpr int layoutPriority = 0;
+
+    float PreferredWidth() override { return preferredWidth(); }
+    float PreferredHeight() override { return preferredHeight(); }
 
     void OnLateFrame() override;
 
