@@ -25,6 +25,6 @@ add_library(msgpack INTERFACE)
 target_compile_definitions(msgpack INTERFACE MSGPACK_NO_BOOST)
 
 if(QUILLSPAR_SANITIZE)
-    add_library(keep_libraries_loaded OBJECT ${PROJECT_SOURCE_DIR}/tests/KeepLibrariesLoaded.cpp)
-    link_libraries($<TARGET_OBJECTS:keep_libraries_loaded>)
+    add_library(leak_check_setup OBJECT ${PROJECT_SOURCE_DIR}/tests/LeakCheckSetup.cpp)
+    link_libraries($<TARGET_OBJECTS:leak_check_setup>)
 endif()

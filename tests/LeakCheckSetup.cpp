@@ -1,0 +1,21 @@
+// Linked into every sanitized program, so that the leak check reports our leaks and not the graphics driver's.
+
+// NOLINTBEGIN(readability-identifier-naming, bugprone-reserved-identifier): these are looked up by name.
+extern "C" {
+
+/// Keeps the driver loaded after the last window has closed: what it holds stays reachable, and its name known.
+int dlclose(void* /*library*/) {
+    return 0;
+}
+
+/// Mesa loses the back buffer of a window that closes before its first frame.
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+} // extern "C"
+// NOLINTEND(readability-identifier-naming, bugprone-reserved-identifier)
