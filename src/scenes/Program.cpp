@@ -21,6 +21,7 @@
 #include "scenes/startup/UpdatePrompt.h"
 #include "scenes/stats/PlayDataScene.h"
 #include "scenes/title/TitleScene.h"
+#include "scenes/training/TrainingScene.h"
 
 namespace scenes {
 
@@ -42,7 +43,6 @@ void RegisterResources() {
 }
 
 engine::Run::Program Program() {
-    const auto empty = [](Node) {}; // CONNECT: each scene's owner puts its builder in place of `empty`.
     return {
         // In the order of `SceneName`.
         .scenes =
@@ -51,7 +51,7 @@ engine::Run::Program Program() {
                 {"Main", BuildMainScene},
                 {"Title", BuildTitleScene},
                 {"Game", BuildGameScene},
-                {"Training", empty},
+                {"Training", BuildTrainingScene},
                 {"RacketSelect", BuildRacketSelectScene},
                 {"PlayData", BuildPlayDataScene},
             },

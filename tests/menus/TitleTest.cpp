@@ -65,7 +65,7 @@ TEST_F(Title, ItsButtonsLeadToTheOtherScenes) {
         Revisit();
     }
     Click("Training");
-    Click("PickServe");
+    Click("ServeTitle");
     ASSERT_TRUE(Reaches(SceneName::Training));
     EXPECT_EQ(TutorialCheck::Lesson(), TutorialCheck::TutorialMenu::Serve);
     EXPECT_TRUE(*TutorialCheck::OnceTutorial);

@@ -1,6 +1,7 @@
 // Plays the real game headless on a virtual clock. Each command prints one JSON object as its last line, and exits
 // non-zero on a fault.
 
+#include "playtest/commands/Lessons.h"
 #include "playtest/commands/Match.h"
 #include "playtest/commands/Shots.h"
 
@@ -36,6 +37,11 @@ int Main(int argc, char** argv) {
     command->add_option("--seed", shots.seed);
     command->add_option("--count", shots.count, "Strokes of each kind")->check(CLI::PositiveNumber);
     command->add_flag("--verbose", shots.verbose, "Describe each shot that fails, and the last of each ladder point");
+
+    LessonsOptions lessons;
+    command = AddCommand(app, "lessons", "A newcomer's way through the tutorial", PlayLessons, lessons, report);
+    command->add_option("--seed", lessons.seed);
+    command->add_flag("--verbose", lessons.verbose, "Tell how long each lesson took");
 
     try {
         app.parse(argc, argv);

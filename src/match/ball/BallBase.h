@@ -60,6 +60,9 @@ public:
     /// Spins the model, once in a flight.
     void RotateChenge(Vec3 angleCheck);
 
+    /// Throws the waiting ball up for a serve.
+    void Toss();
+
     /// Prepares the next rally and closes the serve gate.
     virtual void StartSet();
 
@@ -138,7 +141,6 @@ private:
     void EndRally(Ending ending);
     void BeginPlay();
     void HitResetAction(Vec3 power);
-    void Toss();
     /// Lets the waiting ball go.
     void Release();
 

@@ -26,7 +26,7 @@ Routine GameControllerBase::ServeInterval(float seconds) {
 }
 
 void GameControllerBase::StartServeGate() {
-    StartRoutine(ServeInterval(serveIntervalTime + addInterval));
+    serveGate = StartRoutine(ServeInterval(serveIntervalTime + addInterval));
 }
 
 void GameControllerBase::PauseOn() {

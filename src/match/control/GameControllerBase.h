@@ -62,6 +62,8 @@ protected:
     Ref<PlayerRacket> player;
     Ref<CameraMove> mainCamera;
     Ref<DialogOpenClose> PauseDialog;
+    /// Opens the gate when its time is up.
+    engine::RoutineHandle serveGate;
     /// The scene is on its way out.
     bool leaving = false;
 };

@@ -1,5 +1,6 @@
 #include "match/training/TrainingGameController.h"
 
+#include "engine/input/Input.h"
 #include "foundation/data/Data.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/scene/SceneChange.h"
@@ -47,6 +48,13 @@ void TrainingGameController::OnStart() {
     pause = true;
 }
 
+void TrainingGameController::OnFrame() {
+    const bool inALesson = *TutorialNumber < TutorialCheck::LessonCount;
+    if (engine::Input::BackPressed() && inALesson && !PauseDialog->IsClosing()) {
+        PauseButton().Detach();
+    }
+}
+
 void TrainingGameController::OnDestroy() {
     if (!reloading) {
         *TutorialCheck::OnceTutorial = false;
@@ -61,11 +69,11 @@ void TrainingGameController::TutorialDialogDisplay(int number) {
         view.tutorialDialogs.at(number - 1).SetActive(false);
     }
     pause = true;
-    serveInterval = true;
+    TakeBallBack();
     if (*TutorialNumber >= dialogCount) {
         Data::SetTutorialPlay(1);
         *TutorialNumber = 0;
-        SceneChange::FadeCanvasGroup(SceneName::Title);
+        TitleButton();
         return;
     }
 
@@ -145,11 +153,25 @@ Routine TrainingGameController::BallServeSet() {
     }
     mainCamera->MoveReset(0);
     if (!*gameEnd) {
+        const int takeBacksBefore = takeBackCount;
         co_await engine::Wait(FeedDelay);
+        if (takeBackCount != takeBacksBefore) {
+            co_return;
+        }
         addInterval = intervalTime - serveIntervalTime;
         StartServeGate();
     }
     StartSet();
+}
+
+void TrainingGameController::TakeBallBack() {
+    ++takeBackCount;
+    serveGate.Stop();
+    if (view.ball->GetNode().IsActive()) {
+        StartSet();
+    }
+    serveInterval = true;
+    mainCamera->MoveReset(0);
 }
 
 // Pausing and leaving
@@ -157,12 +179,14 @@ Routine TrainingGameController::BallServeSet() {
 void TrainingGameController::DemoPause(bool paused) {
     pause = paused;
     if (paused) {
-        if (view.ball->GetNode().IsActive()) {
-            StartSet();
-        }
-        serveInterval = true;
+        TakeBallBack();
     }
     view.tutorialUIParent.SetActive(!paused);
+}
+
+void TrainingGameController::WatchDemoAgain() {
+    DemoPause(true);
+    TutorialDialogDisplay(*TutorialNumber);
 }
 
 Task<> TrainingGameController::PauseButton() {

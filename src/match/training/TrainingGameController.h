@@ -44,10 +44,14 @@ public:
     void StartSet();
     /// Feeds again after a short wait.
     Routine BallServeSet();
+    /// Ends the rally without a word, calls off the feed that is on its way and leaves the serve gate closed.
+    void TakeBallBack();
 
     /// Shows or hides the feeder and the ball, as the lesson needs.
     void DemoCheck();
     void DemoPause(bool paused);
+    /// Breaks off the lesson for its demonstration. The shots that have been counted are kept.
+    void WatchDemoAgain();
 
     Task<> PauseButton();
     void ForcedPauseButton();
@@ -58,6 +62,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     /// The present lesson, a `TutorialCheck::TutorialMenu`; one more than the last is the closing dialog.
@@ -81,6 +86,8 @@ private:
     View view;
     /// The serve gate after a new feed.
     float intervalTime = 0.8F;
+    /// How often the ball has been taken back. A feed that was asked for before the last time is dropped.
+    int takeBackCount = 0;
     /// The scene is being loaded again for the same lesson.
     bool reloading = false;
 };

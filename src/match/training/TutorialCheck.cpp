@@ -7,12 +7,13 @@
 #include "engine/ui/Text.h"
 #include "foundation/data/Data.h"
 #include "foundation/localization/Localization.h"
-#include "foundation/scene/SceneChange.h"
 #include "match/ball/BallMove.h"
 #include "match/opponent/EnemyRacket.h"
 #include "match/racket/PlayerRacket.h"
 #include "match/training/TrainingGameController.h"
 #include "menus/startup/MainManager.h"
+
+#include <array>
 
 namespace {
 
@@ -79,9 +80,8 @@ TutorialCheck::TutorialMenu TutorialCheck::Lesson() {
 }
 
 void TutorialCheck::OnCreate() {
-    if (*OnceTutorial) {
-        TutorialSet();
-    }
+    // The whole sequence can begin at any lesson too, when it is restarted from the pause menu.
+    TutorialSet();
 }
 
 void TutorialCheck::TutorialSet() {
@@ -89,6 +89,7 @@ void TutorialCheck::TutorialSet() {
     if (Lesson() == TutorialMenu::Stop) {
         view.enemy->aiNumber = StopLessonFeeder;
         view.enemy->AISet(StopLessonFeeder);
+        view.enemy->hitPower = view.shortFeed;
     }
 }
 
@@ -173,6 +174,14 @@ void TutorialCheck::CheckCut() {
     }
 }
 
+float TutorialCheck::GoalFraction() const {
+    if (Lesson() == TutorialMenu::Move) {
+        return engine::Clamp01(moveTime / MoveSecondsToClear);
+    }
+    const std::array counts{0, shotCount, smashCount, spinCount, cutCount, stopCount, serveCount, 0};
+    return engine::Clamp01(static_cast<float>(counts.at(*TrainingGameController::TutorialNumber)) / ShotsToClear);
+}
+
 void TutorialCheck::ReachGoal() {
     overClearCheck = true;
     view.nextTutorialButton->SetColor(view.nextTutorialOrangeColor);
@@ -209,11 +218,11 @@ Routine TutorialCheck::NextTutorial() {
         skip = false;
         *OnceTutorial = false;
         *OnceTutorialEnd = true;
-        SceneChange::FadeCanvasGroup(SceneName::Title);
+        view.trainingGameController->TitleButton();
         co_return;
     }
 
-    overClearCheck = false;
+    overClearCheck = addCheck = false;
     view.nextTutorialButton->GetNode().SetActive(false);
     view.nextTutorialButton->SetColor(view.nextTutorialDefaultColor);
     ++*TrainingGameController::TutorialNumber;

@@ -14,6 +14,7 @@ class TrainingGameController;
 class TutorialCheck : public engine::Component {
 public:
     enum class TutorialMenu { Move, Hit, Smash, Curve, Cut, Stop, Serve };
+    static constexpr int LessonCount = 7;
 
     /// Progress numbers. Those between the first two belong to the lessons' dialogs.
     struct Progress {
@@ -39,6 +40,8 @@ public:
         Color nextTutorialDefaultColor = Color::White;
         /// Once the lesson's goal is reached.
         Color nextTutorialOrangeColor = Color::White;
+        /// The feeder's `hitPower` in the stop lesson: a stop only lands when it is played from close to the net.
+        Vec3 shortFeed{0};
     };
 
     explicit TutorialCheck(View view);
@@ -60,6 +63,8 @@ public:
 
     /// The lesson's goal has been reached.
     bool IsCleared() const { return overClearCheck; }
+    /// How much of that goal has been done, from 0 to 1.
+    float GoalFraction() const;
 
     void OnCreate() override;
     void OnFrame() override;

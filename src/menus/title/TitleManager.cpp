@@ -17,6 +17,7 @@
 #include "match/opponent/EnemyRacket.h"
 #include "match/training/TrainingGameController.h"
 #include "match/training/TutorialCheck.h"
+#include "match/training/TutorialSelectDialog.h"
 #include "menus/bonus/LoginBonusManager.h"
 #include "menus/lottery/GachaManager.h"
 #include "menus/racket/RacketSelectManager.h"
@@ -140,9 +141,7 @@ void TitleManager::TutorialMove() {
 }
 
 void TitleManager::TutorialSelectMove(int lessonNumber) {
-    *TrainingGameController::TutorialNumber = lessonNumber;
-    *TutorialCheck::OnceTutorial = true;
-    SceneChange::FadeCanvasGroup(SceneName::Training);
+    TutorialSelectDialog::ClickTutorial(lessonNumber);
 }
 
 void TitleManager::ClickTutorialSkip() {

@@ -182,6 +182,7 @@ TrainingCourt BuildTrainingCourt(Node parent, Ref<TrainingGameController> contro
     training.demoPlayer = AddDemoPlayer(setting, controller);
 
     training.enemy = AddOpponent<EnemyRacketTraining>(setting, training.player, controller);
+    training.enemy->hitPower = tuning::OrdinaryFeed;
     training.enemy->trainingPlayer = training.player;
     training.enemy->rallyAiNumber.assign(tuning::RallyLessonRows.begin(), tuning::RallyLessonRows.end());
     training.enemy->aimPosition = parent.AddChild("AimPosition");

@@ -39,6 +39,10 @@ inline constexpr Vec3 OpponentHit{0, 2.7F, -3};
 /// What the lessons' feeds are aimed by, and the opponents of the rally lessons by training level.
 inline constexpr Vec3 FeedAim{0, RacketHeight, -1.7F};
 inline constexpr std::array RallyLessonRows{0, 6, 20, 50};
+/// The feeder's `hitPower`. The ordinary feed bounces low enough for a drive to clear the net from any point of its
+/// flight. The stop lesson's leaves time to come in, and lands just over the net.
+inline constexpr Vec3 OrdinaryFeed{0, 2.6F, -3.1F};
+inline constexpr Vec3 ShortFeed{0, 3.8F, -1.8F};
 
 /// The auto-play serves as the opponent does. Its shots have no down force, so they are softer.
 inline constexpr Vec3 AutoPlayServe{0, OpponentServe.y, -OpponentServe.z};

@@ -14,14 +14,6 @@ namespace animate = engine::animate;
 
 constexpr float TitlePlateHeight = 84;
 
-Ref<ui::Text> AddTitlePlate(Node frame, TextKey title) {
-    const Node plate = Floating(Row(frame, 0, {.left = 56, .right = 56, .bottom = 4}));
-    Put(Named(plate, "Title Plate"), anchor::Top, {0, TitlePlateHeight / 2}, {0, TitlePlateHeight});
-    plate.Add<ui::SizeFitter>(ui::Axis::Horizontal);
-    Paint(plate, sprite::Ribbon);
-    return Label(plate, title, {.size = 38, .heavy = true, .oneLine = true});
-}
-
 void AddCloseButton(const DialogParts& dialog) {
     const ButtonParts cross =
         Pressable(dialog.frame, "Close", Vec2(theme::SmallestHitArea), dialog.Closer(), SoundName::Se::SE_ButtonCancel);
@@ -52,7 +44,7 @@ DialogParts Dialog(Node parent, const DialogStyle& look) {
     dialog.body = Named(Column(dialog.frame), "Body");
     dialog.actions = Named(Row(dialog.frame), "Actions");
     if (look.title) {
-        dialog.title = AddTitlePlate(dialog.frame, look.title);
+        dialog.title = TitlePlate(dialog.frame, look.title);
     }
     if (look.closeButton) {
         AddCloseButton(dialog);
@@ -65,6 +57,14 @@ DialogParts Notice(Node parent, TextKey title, TextKey message) {
     Label(dialog.body, message);
     Button(dialog.actions, text::Ok, dialog.Closer());
     return dialog;
+}
+
+Ref<ui::Text> TitlePlate(Node frame, TextKey title) {
+    const Node plate = Floating(Row(frame, 0, {.left = 56, .right = 56, .bottom = 4}));
+    Put(Named(plate, "Title Plate"), anchor::Top, {0, TitlePlateHeight / 2}, {0, TitlePlateHeight});
+    plate.Add<ui::SizeFitter>(ui::Axis::Horizontal);
+    Paint(plate, sprite::Ribbon);
+    return Label(plate, title, {.size = 38, .heavy = true, .oneLine = true});
 }
 
 Node BackFilter(Node parent, float opacity) {

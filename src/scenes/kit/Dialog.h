@@ -40,6 +40,9 @@ DialogParts Dialog(Node parent, const DialogStyle& look);
 /// A dialog with a message and an OK button that closes it.
 DialogParts Notice(Node parent, TextKey title, TextKey message);
 
+/// The ribbon that lies across the top edge of a frame; gives its label.
+Ref<ui::Text> TitlePlate(Node frame, TextKey title);
+
 /// Stretches a dimming filter that takes every touch over the parent.
 Node BackFilter(Node parent, float opacity = 0.72F);
 

@@ -51,14 +51,14 @@ void AddHowTo(Node body, TextKey title, TextKey words, AnimationClip gesture) {
     Label(column, words, {.size = 27, .align = Align::Start});
 }
 
+} // namespace
+
 void AddTrophy(Node body) {
     const Node stage = Sized(Box(body, "Trophy"), {0, 200});
     Rays(stage, 280);
     PopIn(NodeOf(Picture(stage, sprite::IconTrophy, Vec2(140), theme::Gold)));
     Sparkles(stage, 220);
 }
-
-} // namespace
 
 Ref<DialogOpenClose> BuildStartDialog(Node canvas, Ref<PlayGameController> controller) {
     const DialogParts dialog = Dialog(canvas, {.title = text::GetReady, .width = 650});
@@ -69,16 +69,22 @@ Ref<DialogOpenClose> BuildStartDialog(Node canvas, Ref<PlayGameController> contr
     return dialog.openClose;
 }
 
-Ref<DialogOpenClose> BuildPauseDialog(Node canvas, Ref<PlayGameController> controller) {
+Ref<DialogOpenClose> BuildPauseMenu(Node canvas, const PauseMenu& menu) {
     const DialogParts dialog = Dialog(canvas, {.title = text::Paused});
-    Button(dialog.body, text::Resume, Bind(controller, &PlayGameController::PauseButton),
-           {.tone = Tone::Coral, .textSize = 38, .icon = sprite::IconPlay});
-    Label(dialog.body, text::LeavingLosesScore, style::Note);
-    Button(dialog.actions, text::ToTitle, Bind(controller, &PlayGameController::ClickQuit),
-           {.tone = Tone::Quiet, .textSize = 32, .icon = sprite::IconHome});
-    Button(dialog.actions, text::Retry, Bind(controller, &PlayGameController::ClickRetry),
-           {.textSize = 32, .icon = sprite::IconRetry});
+    Button(dialog.body, text::Resume, menu.resume, {.tone = Tone::Coral, .textSize = 38, .icon = sprite::IconPlay});
+    if (menu.warning) {
+        Label(dialog.body, menu.warning, style::Note);
+    }
+    Button(dialog.actions, text::ToTitle, menu.quit, {.tone = Tone::Quiet, .textSize = 32, .icon = sprite::IconHome});
+    Button(dialog.actions, text::Retry, menu.retry, {.textSize = 32, .icon = sprite::IconRetry});
     return dialog.openClose;
+}
+
+Ref<DialogOpenClose> BuildPauseDialog(Node canvas, Ref<PlayGameController> controller) {
+    return BuildPauseMenu(canvas, {.resume = Bind(controller, &PlayGameController::PauseButton),
+                                   .quit = Bind(controller, &PlayGameController::ClickQuit),
+                                   .retry = Bind(controller, &PlayGameController::ClickRetry),
+                                   .warning = text::LeavingLosesScore});
 }
 
 Ref<ScoreArrivalDialog> BuildScoreArrivalDialog(Node canvas) {

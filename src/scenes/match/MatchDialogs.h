@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "scenes/kit/TextKey.h"
 
 class ContinueDialog;
 class DialogOpenClose;
@@ -9,6 +10,19 @@ class PlayGameController;
 class ScoreArrivalDialog;
 
 namespace scenes {
+
+struct PauseMenu {
+    Action resume;
+    Action quit;
+    Action retry;
+    /// What leaving costs, if anything.
+    TextKey warning;
+};
+
+// The training uses these two as well.
+Ref<DialogOpenClose> BuildPauseMenu(Node canvas, const PauseMenu& menu);
+/// A trophy in rays and sparkles, as a row of a dialog's body.
+void AddTrophy(Node body);
 
 /// Says how to hit and how to serve, before the first point.
 Ref<DialogOpenClose> BuildStartDialog(Node canvas, Ref<PlayGameController> controller);

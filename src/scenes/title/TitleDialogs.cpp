@@ -18,13 +18,13 @@ struct Lesson {
 
 /// By lesson number.
 constexpr std::array<Lesson, 7> Lessons{{
-    {text::PickMove, text::PickMoveSummary},
-    {text::PickHit, text::PickHitSummary},
-    {text::PickSmash, text::PickSmashSummary},
-    {text::PickCurve, text::PickCurveSummary},
-    {text::PickCut, text::PickCutSummary},
-    {text::PickStop, text::PickStopSummary},
-    {text::PickServe, text::PickServeSummary},
+    {text::MoveTitle, text::PickMoveSummary},
+    {text::HitTitle, text::PickHitSummary},
+    {text::SmashTitle, text::PickSmashSummary},
+    {text::CurveTitle, text::PickCurveSummary},
+    {text::CutTitle, text::PickCutSummary},
+    {text::StopTitle, text::PickStopSummary},
+    {text::ServeTitle, text::PickServeSummary},
 }};
 
 void AddLessonRow(Node list, int number, Action start) {

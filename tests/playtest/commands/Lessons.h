@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/Report.h"
+
+#include <cstdint>
+
+namespace playtest {
+
+struct LessonsOptions {
+    std::uint64_t seed = 1;
+    bool verbose = false;
+};
+
+/// A casual player's first run: from the tutorial offer, through every lesson to its orange button, back to the title.
+Report PlayLessons(const LessonsOptions& options);
+
+} // namespace playtest
