@@ -14,14 +14,15 @@ namespace scenes::tuning {
 // one drops a stop into the net. With more drag a drive falls short.
 inline constexpr float BallRadius = 0.02F;
 inline constexpr float BallMass = 0.0028F;
-inline constexpr float BallDrag = 0.29F;
+inline constexpr float BallDrag = 0.24F;
 
 /// A drive off a ball above 1.15 goes into the net, so the bounce is kept low.
-inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.77F, .friction = 0.02F};
+inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.745F, .friction = 0.015F};
 inline constexpr float TableThickness = 0.04F;
 /// Soft, so that a ball drops from it, while one that only clips the top can go on.
 inline constexpr engine::BoxCollider::Surface NetSurface{.bounce = 0.15F, .friction = 0.2F};
-inline constexpr float NetThickness = 0.004F;
+/// With any thickness at all, a ball can come to rest on top of it, and the rally never ends.
+inline constexpr float NetThickness = 0;
 
 /// The height at which the rackets move, and of the plane on which the finger is followed.
 inline constexpr float RacketHeight = 0.95F;
@@ -33,8 +34,8 @@ inline constexpr Vec3 OpponentStart{0, RacketHeight, 1.7F};
 inline constexpr Vec3 OpponentStance{0, RacketHeight, 1.5F};
 inline constexpr Vec3 OpponentTrigger{0.4F, 1.6F, 0.26F};
 inline constexpr Vec3 OpponentServe{0, -1.8F, -2.45F};
-/// A little flatter than the default, at which the first opponents hit long from near the table.
-inline constexpr Vec3 OpponentHit{0, 2.7F, -3};
+/// Flatter than the default, at which the first opponents hit long and their balls bounce too high to be driven.
+inline constexpr Vec3 OpponentHit{0, 2.5F, -3};
 
 /// What the lessons' feeds are aimed by, and the opponents of the rally lessons by training level.
 inline constexpr Vec3 FeedAim{0, RacketHeight, -1.7F};

@@ -150,6 +150,14 @@ TEST_F(Rally, ABallThatRollsOrIsLostEndsTheRally) {
     EXPECT_LT(ball->Position().y, -99);
 }
 
+TEST_F(Rally, ABallCannotComeToRestOnTheNet) {
+    BeginWithoutRackets();
+    ball->Hit(GoodServe);
+    Seconds(0.3);
+    Redirect({0, scenes::models::NetTop + scenes::tuning::BallRadius, 0.0002F}, {});
+    EXPECT_TRUE(Until([&] { return ball->rallyEnd; }));
+}
+
 TEST_F(Rally, AShotThatIsNotFiniteOrComesBeforeTheLandingIsIgnored) {
     BeginWithoutRackets();
     ball->Hit({NotANumber, 0, 1});
@@ -321,9 +329,10 @@ TEST_F(Rally, TheAutoPlayServesAndRalliesAgainstAChosenOpponent) {
     opponents.aiNumberDropdown->SetValue(30);
     EXPECT_EQ(opponents.aiNumberDropdown->Caption()->GetText(), "3:CenterAim");
     EXPECT_EQ(opponents.aiStyleText->GetText(), "相手の状況で判断");
+    opponents.aiNumberDropdown->SetValue(0);
     own.aiNumberDropdown->SetValue(16);
     own.playerAIToggle->SetOn(true);
-    EXPECT_TRUE(Until([&] { return ball->rallyCount >= 5; }, 60));
+    EXPECT_TRUE(Until([&] { return ball->rallyCount == 3 && !ball->noHit; })) << "its serve and its next shot land";
     EXPECT_NE(opponents.motionText->GetText(), "");
 }
 

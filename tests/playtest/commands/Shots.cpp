@@ -57,6 +57,10 @@ struct Mean {
     int count = 0;
 };
 
+std::string Text(Vec3 vector) {
+    return fmt::format("{:5.2f} {:5.2f} {:5.2f}", vector.x, vector.y, vector.z);
+}
+
 bool IsServe(Stroke stroke) {
     return stroke >= Stroke::ServeWeak;
 }
@@ -99,7 +103,8 @@ public:
                     see(*shot);
                 }
                 if (Time::Now() > deadline) {
-                    throw std::runtime_error("a point did not end");
+                    throw std::runtime_error(fmt::format("a point did not end: hit {}, the ball at {}",
+                                                         ball->rallyCount, Text(ball->Position())));
                 }
             }
         };
@@ -196,10 +201,10 @@ private:
         if (!options_.verbose) {
             return;
         }
-        const auto text = [](Vec3 v) { return fmt::format("{:5.2f} {:5.2f} {:5.2f}", v.x, v.y, v.z); };
+
         const char* outcome = shot.outcome == Shot::Outcome::Landed ? "landed" : shot.mishit ? "mishit" : "failed";
         fmt::print("{:14} {:8} {} hit {:2} from {}  at {}  ended {}\n", name, shot.byPlayer ? "player" : "opponent",
-                   outcome, shot.number, text(shot.from), text(shot.velocity), text(shot.end));
+                   outcome, shot.number, Text(shot.from), Text(shot.velocity), Text(shot.end));
     }
 
     void ClimbLadder() {

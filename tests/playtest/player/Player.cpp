@@ -197,13 +197,12 @@ void Player::FollowThrough() {
 
 void Player::Serve() {
     constexpr int FramesToSettle = 25;
-    /// From the second tap until the ball is back within easy reach.
-    constexpr float TossSeconds = 0.58F;
 
     if (phase_ != Phase::Preparing || answering_ != 0) {
         answering_ = 0;
         Plan(chooseServe());
         serveX_ = Uniform(-0.5F, 0.5F);
+        tossSeconds_ = Uniform(0.3F, 1);
         misplacement_.x = 0;
         framesSinceGate_ = 0;
     }
@@ -215,7 +214,7 @@ void Player::Serve() {
         Toss(framesSinceTap);
         return;
     }
-    const float wait = tosses ? TossFrames * FrameSeconds + TossSeconds : 0.2F;
+    const float wait = tosses ? TossFrames * FrameSeconds + tossSeconds_ : 0.2F;
     const double serveTime = Time::Now() + wait - static_cast<float>(framesSinceTap) * FrameSeconds;
     Approach({serveTime, {serveX_, 0, ball_->Position().z}});
 }

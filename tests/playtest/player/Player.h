@@ -102,6 +102,8 @@ private:
     Vec3 misplacement_{0};
     float aimX_ = 0;
     float serveX_ = 0;
+    /// From the toss to the stroke.
+    float tossSeconds_ = 0;
     /// Which way a curve is still to be drawn: -1, 0 or 1.
     float hook_ = 0;
 };
