@@ -225,6 +225,12 @@ TEST_F(Startup, AReturnCountsAsABootTwentySecondsAfterTheLastCountedOne) {
     EXPECT_EQ(Data::BootCount(), 2);
     Background(19);
     EXPECT_EQ(Data::BootCount(), 2);
+
+    clock.Advance(60);
+    Data::SetPlayTime(500);
+    engine::Scene::Find<MeasureManager>()->Initialize(true);
+    EXPECT_EQ(*MeasureManager::PlayTime, 500);
+    EXPECT_EQ(Data::BootCount(), 2) << "a save that is taken over is no start";
 }
 
 TEST_F(Startup, PlayTimeStaysExactAfterHundredsOfHoursAndIsSavedInWholeSeconds) {

@@ -12,6 +12,7 @@
 #include "menus/life/CoinShop.h"
 #include "menus/life/LifeManager.h"
 #include "menus/life/LifeUseAnim.h"
+#include "menus/life/ShopActive.h"
 #include "menus/title/TitleManager.h"
 #include "scenes/Sprites.h"
 #include "scenes/models/RacketModels.h"
@@ -256,6 +257,16 @@ TEST_F(Title, UsedLivesComeBackOneAtATimeEvenWhileTimeStandsStill) {
     Seconds(11);
     EXPECT_EQ(Data::LifeCount(), 5);
     EXPECT_EQ(Words("Life Countdown"), "");
+}
+
+TEST_F(Title, AShopTabSwapsWhicheverOfItsLooksItHas) {
+    const Node on = Node::Create("On");
+    const Node off = Node::Create("Off");
+    on.SetActive(false);
+    Node::Create("Tab").Add<ShopActive>({.OnObject = on})->ActiveButton();
+    EXPECT_TRUE(on.IsActive());
+    Node::Create("Tab").Add<ShopActive>({.OffObject = off})->ActiveButton();
+    EXPECT_FALSE(off.IsActive());
 }
 
 TEST_F(Title, ALifeFliesFromItsCounterToPlayAndACoinPackCanBeLookedOver) {

@@ -1,6 +1,6 @@
 #include "foundation/dialog/LoadingManager.h"
 
-#include "engine/core/Resources.h"
+#include "engine/scene/KeptCopy.h"
 
 namespace Kitebase::Utility {
 namespace {
@@ -16,9 +16,7 @@ void LogFailure(std::string_view method, const std::exception& error) {
 void LoadingManager::Open(float timeOutSeconds) {
     try {
         if (!*instance) {
-            const Node copy = engine::Resources::Load<engine::Blueprint>(ResourcePath)->Instantiate();
-            copy.KeepAcrossScenes();
-            *instance = copy.Get<LoadingManager>();
+            *instance = engine::KeptCopy(ResourcePath).Get<LoadingManager>();
         }
         (*instance)->timeOutSeconds = timeOutSeconds;
         (*instance)->Show(true);

@@ -20,7 +20,8 @@ void CloseIfShown(Ref<DialogOpenClose> dialog) {
 Task<std::optional<AccountStatus>> AskServerToDelete() {
     try {
         auto request = MainController(Url::Main()).DeleteAccountRequest(Data::GenerateId());
-        if (const auto user = co_await request) {
+        const auto user = co_await request;
+        if (user) {
             co_return user->account_status;
         }
     } catch (const engine::Failure&) {

@@ -1,7 +1,7 @@
 #include "menus/startup/UpdateInductionManager.h"
 
 #include "engine/core/Failure.h"
-#include "engine/core/Resources.h"
+#include "engine/scene/KeptCopy.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/platform/DottedVersion.h"
@@ -38,9 +38,7 @@ bool Applies(const UpdateInductionManager::UpdateMpo& record, std::string_view r
 
 Ref<UpdateInductionManager> UpdateInductionManager::Instance() {
     if (!*instance) {
-        const Node prompt = engine::Resources::Load<engine::Blueprint>(ResourcePath)->Instantiate();
-        prompt.KeepAcrossScenes();
-        *instance = prompt.Get<UpdateInductionManager>();
+        *instance = engine::KeptCopy(ResourcePath).Get<UpdateInductionManager>();
     }
     return *instance;
 }

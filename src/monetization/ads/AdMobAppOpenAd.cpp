@@ -77,7 +77,7 @@ Task<> AdMobAppOpenAd::ShowWhenLoaded() {
 }
 
 void AdMobAppOpenAd::FinishLoad(std::unique_ptr<services::FullScreenAd> ad, const std::string& error) {
-    if (!ad) {
+    if (!ad || !error.empty()) {
         Log::Error("Failed to load the ad. (reason: {0})", error);
         RetryOrGiveUp();
         return;

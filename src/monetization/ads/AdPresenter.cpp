@@ -26,7 +26,7 @@ Task<bool> StartSdk() {
     const engine::DateTime deadline = engine::DateTime::Now().AddSeconds(StartLimitSeconds);
     while (!*ready) {
         co_await engine::NextFrame();
-        if (!*ready && deadline <= engine::DateTime::Now()) {
+        if (deadline <= engine::DateTime::Now()) {
             Log::Error("AdMobの初期化が{0}秒以内に終わりませんでした。", StartLimitSeconds);
             co_return false;
         }

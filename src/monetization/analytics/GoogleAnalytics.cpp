@@ -119,7 +119,7 @@ GoogleAnalytics::Dictionary GoogleAnalytics::ToDictionary(const NameValueCollect
 }
 
 void GoogleAnalytics::SendHit(std::string_view type, const Dictionary& fields, const Dictionary& extra) const {
-    if (url_.empty()) {
+    if (Url().empty()) {
         return;
     }
     const auto& device = engine::Use<services::Device>();
@@ -130,13 +130,13 @@ void GoogleAnalytics::SendHit(std::string_view type, const Dictionary& fields, c
         {"t", std::string(type)},
         {"sr", engine::Format("{0}x{1}", screen.x, screen.y)},
         {"an", PercentEncode(device.ProductName())},
-        {"tid", trackingId_},
+        {"tid", TrackingId()},
         {"aid", device.AppIdentifier()},
-        {"cid", PercentEncode(clientId_)},
+        {"cid", PercentEncode(ClientId())},
         {"av", device.AppVersion()},
     };
     hit.insert(hit.end(), fields.begin(), fields.end());
-    SendRequest(url_, AddDictionary(std::move(hit), extra)).Detach();
+    SendRequest(Url(), AddDictionary(std::move(hit), extra)).Detach();
 }
 
 engine::Task<> GoogleAnalytics::SendRequest(std::string url, Dictionary fields) {

@@ -309,10 +309,10 @@ void PurchaseManagerBase<T>::OnInitiatePurchaseSuccess(const ProductInfo& produc
     engine::Invoke(successPurchaseAction, productInfo);
 }
 
-/// The player cannot have asked for a product that is not listed, and is not told of its failure.
+/// The player cannot have asked for a product that the shop does not show, and is not told of its failure.
 template <IPurchaseProduct T>
 void PurchaseManagerBase<T>::PurchaseFailure(const StoreProduct& product) {
-    if (Find(product) != nullptr) {
+    if (const ProductInfo* info = Find(product); info != nullptr && info->product) {
         PurchaseFailure();
     }
 }

@@ -1,7 +1,7 @@
 #include "scenes/startup/UpdatePrompt.h"
 
-#include "engine/core/Resources.h"
 #include "menus/startup/UpdateInductionManager.h"
+#include "scenes/kit/Overlays.h"
 #include "scenes/kit/Widgets.h"
 
 namespace scenes {
@@ -23,10 +23,7 @@ void BuildUpdatePrompt(Node root) {
 } // namespace
 
 void RegisterUpdatePrompt() {
-    constexpr std::string_view Path = UpdateInductionManager::ResourcePath;
-    engine::Resources::Register<engine::Blueprint>(Path, [Path] {
-        return engine::Blueprint{std::string(Path), BuildUpdatePrompt};
-    });
+    RegisterTemplate(UpdateInductionManager::ResourcePath, BuildUpdatePrompt);
 }
 
 } // namespace scenes

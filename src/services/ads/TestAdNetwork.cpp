@@ -1,6 +1,6 @@
 #include "services/ads/TestAdNetwork.h"
 
-#include "engine/core/Resources.h"
+#include "engine/scene/KeptCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Canvas.h"
@@ -18,12 +18,6 @@ using engine::Post;
 /// The canvas stands for a phone that is 360 by 640 density-independent pixels.
 constexpr float PhoneWidth = 360;
 constexpr int BannerHeight = 48;
-
-Node InstantiateKept(std::string_view path) {
-    const Node node = engine::Resources::Load<engine::Blueprint>(path)->Instantiate();
-    node.KeepAcrossScenes();
-    return node;
-}
 
 std::string ResponseFor(const std::string& unitId) {
     return "test ad for unit " + unitId;
@@ -55,7 +49,7 @@ private:
             return;
         }
         if (!node_) {
-            node_ = InstantiateKept(BannerPath);
+            node_ = engine::KeptCopy(BannerPath);
             MoveToEdge(node_.Children().front());
         }
         node_.SetActive(shown_);
@@ -100,7 +94,7 @@ public:
         }
         used_ = true;
         rewarded_ = std::move(rewarded);
-        InstantiateKept(PathOf(format_))
+        engine::KeptCopy(PathOf(format_))
             .Get<TestAdScreen>()
             ->Present(Bind(this, &FullScreen::RaiseRewarded), Bind(this, &FullScreen::RaiseClosed));
         Post(Bind(this, &FullScreen::RaiseOpened));

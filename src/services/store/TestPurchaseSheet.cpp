@@ -1,15 +1,14 @@
 #include "services/store/TestPurchaseSheet.h"
 
-#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/scene/KeptCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
 namespace services {
 
 Ref<TestPurchaseSheet> TestPurchaseSheet::Show(const StoreProduct::Metadata& product, Answer answer) {
-    const Node root = engine::Resources::Load<engine::Blueprint>(ResourcePath)->Instantiate();
-    root.KeepAcrossScenes();
+    const Node root = engine::KeptCopy(ResourcePath);
     engine::Scene::SetExclusive(root);
     const auto sheet = root.Get<TestPurchaseSheet>();
     sheet->view_.title->SetText(product.localizedTitle);

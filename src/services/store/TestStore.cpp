@@ -148,9 +148,11 @@ void TestStore::Pay(const StoreProduct::Definition& definition) {
         return;
     }
     engine::Post([this, paidId = definition.id] {
-        // A product that the game has stopped selling can never be tapped again, so it is reported along with others.
+        // A product that the game or the store has stopped selling can never be tapped again, so it is reported along
+        // with others.
         for (const StoreProduct& product : OpenTransactions()) {
-            if (product.definition.id == paidId || FindConfigured(product.definition.id) == nullptr) {
+            const bool onSale = product.available && FindConfigured(product.definition.id) != nullptr;
+            if (product.definition.id == paidId || !onSale) {
                 Report(product);
             }
         }

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "monetization/ads/AdFixture.h"
 #include "monetization/ads/clients/AdMobBanner.h"
+#include "monetization/ads/clients/AdMobInterstitial.h"
 #include "support/EventLines.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST_F(AdSpots, AVideoThatFailedDoesNotPlayWhenTheNextLoadSucceeds) {
     ShowVideo();
     Network().loadMode = StandInMode::Answer;
     Seconds(40);
-    EXPECT_EQ(calls, "closed failed closed");
+    EXPECT_EQ(calls, "closed failed");
     EXPECT_FALSE(AdIsUp());
     EXPECT_FALSE(IsWaiting());
 
@@ -186,6 +187,18 @@ TEST_F(AdSpots, AVideoThatFailedDoesNotPlayWhenTheNextLoadSucceeds) {
     http.reachable = false;
     ShowVideo();
     EXPECT_EQ(calls, "closed failed closed failed");
+}
+
+TEST_F(AdSpots, ALoadThatThrowsEndsItsRequestAtOnceAndNotTheSpot) {
+    Network().loadMode = StandInMode::Throw;
+    StartAds();
+    ShowVideo();
+    EXPECT_EQ(calls, "closed");
+    EXPECT_FALSE(IsWaiting());
+
+    Network().loadMode = StandInMode::Answer;
+    ShowVideo();
+    EXPECT_TRUE(Until(AdIsUp, 0.2));
 }
 
 TEST_F(AdSpots, AVideoTimesOutInScaledTimeAndItsLateAdServesTheNextRequest) {
@@ -222,6 +235,35 @@ TEST_F(AdSpots, ClientsInTestModeLeaveTheSdkAlone) {
     EXPECT_EQ(Network().loadCount, 0);
 }
 
+TEST_F(AdSpots, TheLogTellsEachAdsStoryUnderItsOwnName) {
+    Network().impressionValue = {1'500'000, "JPY"};
+    StartAds();
+    Banner().Show();
+    Interstitial().Show({});
+    Frames(3);
+    Interstitial().adClient.As<AdMobInterstitial>()->interstitial->events.clicked();
+    Click("TestAdContinue");
+    Frames(3);
+    ShowVideo();
+    Click("TestAdContinue");
+    Frames(3);
+    for (const char* line : {
+             "AdBanner : CheckTimeOut AdMobBanner.",
+             "Banner view paid 1500000 JPY.",
+             "Adjust trackAdRevenue(AdMob banner) : Value1.5, CurrencyCode JPY",
+             "AdInterstitial : Show , Time = ",
+             "Interstitial ad was clicked.",
+             "Interstitial ad full screen content closed.",
+             "AdInterstitial : FinishAction",
+             "AdVideo : LoadAndShow",
+             "AdVideo : Show AdMobReward, Time = ",
+             "Rewarded ad recorded an impression.",
+             "AdReward : OnAdRewarded",
+         }) {
+        EXPECT_EQ(log.Count(line), 1) << line;
+    }
+}
+
 TEST_F(AdSpots, TheBannerIsMadeAnewOnlyWhenItIsNotUp) {
     const auto banners = [] {
         int count = 0;
@@ -247,6 +289,8 @@ TEST_F(AdSpots, TheBannerIsMadeAnewOnlyWhenItIsNotUp) {
 
     Banner().Hide();
     EXPECT_FALSE(FindVisible("Strip"));
+    Banner().adClient->Show();
+    EXPECT_TRUE(FindVisible("Strip"));
     Banner().Show();
     Frames(3);
     EXPECT_TRUE(FindVisible("Strip"));

@@ -119,11 +119,13 @@ TEST_F(Analytics, AnEventsParameterIsChecked) {
 TEST_F(Analytics, StandardEventsAndUserValuesReachTheSdk) {
     StartSdk();
     Events::SendEventTutorialBegin();
+    Events::SendEventTutorialComplete();
     Events::SendEventSpendVirtualCurrency(50, "life");
     Events::SetUserProperty("hand", "left");
     Events::SetUserId("7");
     EXPECT_THAT(Sent(),
                 ElementsAre(R"("kind":"event","name":"tutorial_begin","parameters":{})",
+                            R"("kind":"event","name":"tutorial_complete","parameters":{})",
                             R"("kind":"event","name":"spend_virtual_currency","parameters":)"
                             R"({"value":50,"virtual_currency_name":"Coin","item_name":"life"})",
                             R"("kind":"userProperty","name":"hand","value":"left")", R"("kind":"userId","value":"7")"));
@@ -223,6 +225,12 @@ TEST_F(WebAnalytics, ExtraParametersReplaceOrFollowAndAFailedHitIsLost) {
     Seconds(60);
     EXPECT_THAT(LastHit(), EndsWith(Body({{"qt", "2500"}, {"cd", "Other"}, {"cs", "(direct)"}, {"ck", "a%2Cb"}})));
     EXPECT_EQ(http.requests.size(), 1);
+
+    const GoogleAnalytics::NameValueCollection medium(engine::FormFields{{"utm_medium", ""}});
+    client.LogEvent("rally", "long", medium);
+    EXPECT_THAT(LastHit(), EndsWith(Body({{"ec", "rally"}, {"ea", "long"}, {"cm", "(none)"}})));
+    client.LogPurchase(1, "unsent", "pack", "sku", "120", "500", "t1", "JPY", medium);
+    EXPECT_THAT(LastHit(), EndsWith(Body({{"cu", "JPY"}, {"cm", "(none)"}})));
 }
 
 } // namespace

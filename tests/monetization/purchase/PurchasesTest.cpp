@@ -123,6 +123,7 @@ TEST_F(Purchases, SellsAPackFromTheTitleAndReportsIt) {
     std::getline(std::ifstream(assembly->eventFile.Path()), events, '\0');
     EXPECT_THAT(events, HasSubstr(R"("revenue":7.99,"currency":"USD","transactionId":")" + paid.transactionID));
     EXPECT_EQ(log.Count("transaction_id"), 0) << "a receipt was logged";
+    EXPECT_EQ(log.Count(Data::GenerateId()), 0) << "the private id was logged";
 
     Pay();
     EXPECT_EQ(Outcome(), Granted);
@@ -361,6 +362,21 @@ TEST_F(Purchases, APackThatLeftTheListStaysPendingUntilTheServerNamesItsVolume) 
     Pay();
     EXPECT_EQ(Outcome(), Granted);
     ExpectSettled(3 * NextPack + Pack);
+}
+
+TEST_F(Purchases, APaidPackThatTheStoreNoLongerOffersArrivesWithTheNextPayment) {
+    Restart();
+    http.Fail(Fault::Refuse);
+    Pay();
+
+    NewRun();
+    http.Heal();
+    engine::Settings("Store").Override("products.3.id", std::string("withdrawn"));
+    EnterShopScene();
+    PurchaseDialog::Open();
+    Pay();
+    EXPECT_EQ(Outcome(), Granted);
+    ExpectSettled(Pack + 3000);
 }
 
 TEST_F(Purchases, AStoreThatCannotKeepItsTransactionsDoesNotOpen) {

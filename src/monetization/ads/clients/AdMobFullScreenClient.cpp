@@ -11,7 +11,13 @@ void AdMobFullScreenClient::Load(Ref<IAdEvent> listener) {
         return;
     }
     Ad() = nullptr;
-    engine::Use<services::AdNetwork>().Load(format_, adUnit.id(), Bind(this, &AdMobFullScreenClient::FinishLoad));
+    try {
+        engine::Use<services::AdNetwork>().Load(format_, adUnit.id(), Bind(this, &AdMobFullScreenClient::FinishLoad));
+    } catch (...) {
+        // No answer will come, and a client that is loading ignores every later request.
+        adStatus = AdStatus::FailedLoaded;
+        throw;
+    }
 }
 
 void AdMobFullScreenClient::FinishLoad(std::unique_ptr<services::FullScreenAd> ad, const std::string& error) {
@@ -21,14 +27,19 @@ void AdMobFullScreenClient::FinishLoad(std::unique_ptr<services::FullScreenAd> a
         return;
     }
     Log::Info("{0} loaded with response : {1}", Subject(), ad->ResponseInfo());
-    Listen(ad->events);
-    ad->events.openFailed = [this](const std::string& reason) {
+    Ad() = std::move(ad);
+    OnAdLoaded();
+    ListenToAd();
+}
+
+void AdMobFullScreenClient::ListenToAd() {
+    services::AdEvents& events = Ad()->events;
+    Listen(events);
+    events.openFailed = [this](const std::string& reason) {
         Log::Error("{0} failed to open full screen content with error : {1}", Subject(), reason);
         OnAdFailedToShow();
     };
     if (format_ == services::AdFormat::Interstitial) {
-        ad->events.clicked = [this] { LogClick(); };
+        events.clicked = [this] { LogClick(); };
     }
-    Ad() = std::move(ad);
-    OnAdLoaded();
 }

@@ -20,6 +20,7 @@ protected:
 
 private:
     void FinishLoad(std::unique_ptr<services::FullScreenAd> ad, const std::string& error);
+    void ListenToAd();
 
     services::AdFormat format_;
     std::string_view loadFailureText_;

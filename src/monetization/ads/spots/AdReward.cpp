@@ -55,7 +55,8 @@ void AdReward::OnAdFailedToLoad() {
     if (std::exchange(isShowRequest, false)) {
         // Or the show task would wait for the next load, and play a video that the caller has given up on.
         CancelShow();
-        Notify(closeAction);
+        // Taken, so that the cancelled task does not close the request a second time.
+        Notify(std::exchange(closeAction, nullptr));
         Notify(failedAction);
     }
     Load();

@@ -10,7 +10,7 @@ public:
 
     AdReward() : AdFullScreenInvoker("AdReward", "AdVideo") {}
 
-    /// `closed` runs when the request ends for any reason, and after a failure it may run twice. `rewarded` runs when
+    /// `closed` runs when the request ends for any reason, and after a time-out it may run twice. `rewarded` runs when
     /// the reward is earned, and `failed` when no video could be shown. A spot that is not initialised only closes.
     void Show(Action closed, Action rewarded, Action failed = {});
     /// The same on this client, without the overlay.
