@@ -69,9 +69,10 @@ void AddFinger(Node canvas, Ref<engine::Camera> camera, Node touch) {
 
 Ref<engine::Camera> BuildCamera(Node parent) {
     const Node rig = parent.AddChild("Rig");
-    rig.SetLocalPosition({0, 0, -0.6F});
+    // Far enough up and back for the closest view, the serve's, to hold the whole toss.
+    rig.SetLocalPosition({0, 0.4F, -0.85F});
     const Node node = rig.AddChild("DemoCamera");
-    node.SetLocalPosition({0, 2.1F, -2.65F});
+    node.SetLocalPosition({0, 1.75F, -2.4F});
     node.SetLocalEulerAngles({28.5F, 0, 0});
 
     const auto camera = node.Add<engine::Camera>();

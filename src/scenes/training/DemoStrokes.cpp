@@ -75,7 +75,7 @@ AnimationClip Wander() {
         const float share = static_cast<float>(step) / Steps;
         const float turn = 2 * std::numbers::pi_v<float> * share;
         const float z = ReadyZ + 0.6F * (1 - std::cos(turn));
-        waypoints.push_back({share * Seconds, 0.6F * std::sin(turn), z, Ease::Linear});
+        waypoints.push_back({share * Seconds, 0.55F * std::sin(turn), z, Ease::Linear});
     }
     AnimationClip clip = Through(waypoints, {{0, 1}});
     clip.loop = true;
@@ -87,16 +87,16 @@ AnimationClip Drive() {
 }
 
 AnimationClip Smash() {
-    return Stroke({Meet - 0.08F, 0, -2}, {{Meet + 0.02F, 0, -0.45F}});
+    return Stroke({Meet - 0.08F, 0, -2}, {{Meet + 0.02F, 0, -0.7F}});
 }
 
 AnimationClip CurveRight() {
     return Stroke({Meet - 0.17F, 0, ReadyZ},
-                  {{Meet + 0.06F, 0, -1.3F, Ease::In}, {Meet + 0.3F, 0.95F, -1.2F, Ease::Out}});
+                  {{Meet + 0.06F, 0, -1.3F, Ease::In}, {Meet + 0.26F, 0.68F, -1.2F, Ease::Out}});
 }
 
 AnimationClip Cut() {
-    return Stroke({Meet - 0.35F, 0, -1.1F}, {{Meet + 0.45F, 0, ReadyZ}});
+    return Stroke({Meet - 0.46F, 0, -1.2F}, {{Meet + 0.42F, 0, -2}});
 }
 
 AnimationClip Stop() {
@@ -107,7 +107,7 @@ AnimationClip Stop() {
 
 AnimationClip TossAndServe(Ref<BallBase> ball) {
     constexpr float SecondTap = 1.25F;
-    constexpr float Swing = SecondTap + 0.5F;
+    constexpr float Swing = SecondTap + 0.85F;
 
     const Curve taps{{0, 1},
                      {SecondTap - 0.75F, 0, Ease::Step},

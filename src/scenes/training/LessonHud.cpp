@@ -140,7 +140,7 @@ void BuildTopBar(Node canvas, Ref<TrainingGameController> controller, Ref<Tutori
     if (!*TutorialCheck::OnceTutorial) {
         Put(Button(bar, text::SkipTutorial, Bind(tutorialCheck, &TutorialCheck::ClickTutorialAllSkip),
                    {.tone = Tone::Quiet, .textSize = 28}),
-            anchor::Left, {}, {168, theme::SmallestHitArea});
+            anchor::Left, {}, {184, theme::SmallestHitArea});
     }
 }
 
