@@ -4,6 +4,7 @@
 #include "playtest/commands/Lessons.h"
 #include "playtest/commands/Match.h"
 #include "playtest/commands/Shots.h"
+#include "playtest/commands/Tour.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,6 +43,11 @@ int Main(int argc, char** argv) {
     command = AddCommand(app, "lessons", "A newcomer's way through the tutorial", PlayLessons, lessons, report);
     command->add_option("--seed", lessons.seed);
     command->add_flag("--verbose", lessons.verbose, "Tell how long each lesson took");
+
+    TourOptions tour;
+    command = AddCommand(app, "tour", "A picture and an inspection of every screen and dialog", PlayTour, tour, report);
+    command->add_option("--lang", tour.language)->check(CLI::IsMember({"en", "ja"}));
+    command->add_option("--out", tour.folder, "The folder for the pictures")->required();
 
     try {
         app.parse(argc, argv);

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/data/Data.h"
 #include "match/training/TutorialCheck.h"
-#include "playtest/player/Player.h"
+#include "playtest/player/Drills.h"
 #include "support/GameStage.h"
 
 #include <fmt/core.h>
@@ -20,10 +20,6 @@ using Lesson = TutorialCheck::TutorialMenu;
 /// A newcomer who has not passed a lesson by then gives up.
 constexpr double PatienceSeconds = 60;
 constexpr int FirstRunCoins = 50;
-
-/// What each lesson asks for, in the order of `Lesson`.
-constexpr std::array<Stroke, TutorialCheck::LessonCount> Strokes{
-    Stroke::Drive, Stroke::Drive, Stroke::Smash, Stroke::Curve, Stroke::Cut, Stroke::Stop, Stroke::ServeToss};
 
 /// Goes by what is on the screen, and acts by touches alone.
 class Pupil : public support::GameStage {
@@ -53,10 +49,7 @@ public:
 
     /// The seconds until the next-lesson button turned orange, if it did.
     std::optional<double> Practise(Lesson lesson) {
-        const Stroke stroke = Strokes.at(static_cast<std::size_t>(lesson));
-        player_.chooseStroke = [stroke](const Player::Incoming&) { return stroke; };
-        player_.chooseServe = [stroke] { return stroke; };
-        player_.Enter();
+        Drill(player_, lesson);
 
         const double start = Time::Now();
         Node next;
