@@ -50,6 +50,18 @@ TEST_F(LoginBonus, ComesOncePerUtcDateFromACycleThatMissedDaysDoNotRestart) {
     EXPECT_EQ(Data::CoinCount(), 210);
 }
 
+TEST_F(LoginBonus, TheCountsStopAtTheirLimit) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    LaunchAsRegular();
+    Data::SetLoginCount(Most);
+    Data::SetContinuousLoginCount(Most);
+    clock.Advance(24 * Hour);
+    JumpTo(SceneName::Title);
+    EXPECT_TRUE(FindVisible("LoginBonus Dialog"));
+    EXPECT_EQ(Data::LoginCount(), Most);
+    EXPECT_EQ(Data::ContinuousLoginCount(), Most);
+}
+
 TEST_F(LoginBonus, TheDevicesClockEarnsNothingWithoutTheServer) {
     http.Fail(Fault::Refuse);
     LaunchBeforeBonus(0);

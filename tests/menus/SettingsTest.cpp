@@ -1,11 +1,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/ServerSave.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/sound/SoundManager.h"
+#include "menus/contact/ContactManager.h"
 #include "menus/rating/AppRateController.h"
 #include "menus/reminder/LocalNotification.h"
 #include "menus/settings/DeleteAccountPanel.h"
@@ -91,6 +93,25 @@ TEST_F(SettingsTest, AFailedDeletionCanBeConfirmedAgainAndAnAcceptedOneIsStoredE
     EXPECT_TRUE(Until([] { return Data::AccountStatus() == AccountStatus::RequestDelete; }));
 }
 
+TEST_F(SettingsTest, ADeletionCanBeCalledOffUntilItIsConfirmed) {
+    EnterWithAccount();
+    for (const char* button : {"DeleteAccount", "Proceed", "Cancel"}) {
+        Click(button);
+    }
+    Seconds(0.5);
+    EXPECT_FALSE(FindVisible("AreYouSure Dialog"));
+    EXPECT_EQ(http.Count("DeleteAccountRequest"), 0);
+
+    Click("Proceed");
+    Click("Delete");
+    Seconds(0.5);
+    EXPECT_TRUE(FindVisible("RequestSent Dialog"));
+    EXPECT_FALSE(FindVisible("DeleteAccount Dialog") || FindVisible("AreYouSure Dialog"));
+    Click("Close");
+    Seconds(0.5);
+    EXPECT_FALSE(FindVisible("RequestSent Dialog"));
+}
+
 TEST_F(SettingsTest, TheStatusDialogsIgnoreTheBackKeyAndOfferToQuit) {
     for (const AccountStatus status : {AccountStatus::RequestDelete, AccountStatus::Deleted}) {
         NewRun();
@@ -146,6 +167,36 @@ TEST_F(SettingsTest, TheContactMailCarriesTheCategoryAndThePublicIdOnly) {
     EXPECT_THAT(mail, HasSubstr(engine::PercentEncode(
                           "---------\n\nGmail    : a&b@example.com\nUserID   : " + Data::PublicId() + "\nVer ")));
     EXPECT_THAT(mail, Not(HasSubstr(Data::GenerateId())));
+}
+
+TEST_F(SettingsTest, TheContactFormKeepsItsCategoryAndWritesToTheStoredAddressIfThereIsOne) {
+    Enter(SceneName::Title, BuildScene);
+    Click("LanguageSetting");
+    Click("ContactUs");
+    const auto form = FindVisible("ContactUs Dialog").Get<ContactManager>();
+    FindVisible("Input").Get<ui::InputField>()->SetText("name");
+    FindVisible("Dropdown").Get<ui::Dropdown>()->SetValue(2);
+    form->OnValueChengeToggle(1);
+    form->OnValueChangedDropDown();
+    form->OnValueChangedInputField();
+    Click("Close");
+    Click("ContactUs");
+
+    form->SetMailAddress("");
+    Click("WriteMail");
+    EXPECT_FALSE(FindVisible("Error"));
+    engine::Prefs::SetString("ContactManager.MailAddressKey", "help@example.org");
+    Click("WriteMail");
+    EXPECT_THAT(device.openedUrls, ElementsAre(StartsWith("mailto:help@example.org?subject=" +
+                                                          engine::PercentEncode("Quillspar 【その他】") + "&body=")));
+}
+
+TEST_F(SettingsTest, AContactFormWithoutItsFieldsSendsNothing) {
+    const auto form = Node::Create("Form").Add<ContactManager>(ContactManager::View());
+    Frames();
+    form->OpenMailer();
+    EXPECT_THAT(device.openedUrls, ElementsAre());
+    EXPECT_EQ(form->GenerateId() + form->PublicId(), "GenerateIdPublicId");
 }
 
 TEST_F(SettingsTest, TheRatingPromptOpensOnlyAtItsThresholdsWithAGoodTable) {

@@ -14,6 +14,7 @@
 #include "server/api/HistoryController.h"
 #include "services/device/Device.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Prefs = engine::Prefs;
@@ -26,6 +27,7 @@ using Velloran::Api::Shared::History::UseCoinType;
 namespace {
 
 constexpr int GuestNumbers = 100'000;
+constexpr int TopRacketLevel = 10;
 constexpr BoosterEntries Boosters{{Data::BoosterLife, Data::BoosterServe, Data::BoosterCoin}};
 
 /// A prefix followed by a decimal number, built without allocating.
@@ -177,7 +179,7 @@ void Data::SetDefaultBooster() {
 }
 
 int Data::GetRacketData(int id) {
-    return Prefs::GetInt(NumberedKey(RacketDataKey, id));
+    return std::clamp(Prefs::GetInt(NumberedKey(RacketDataKey, id)), 0, TopRacketLevel);
 }
 
 void Data::SetRacketData(int id, int level) {

@@ -188,7 +188,7 @@ public:
 
     // Rackets and the lottery
 
-    /// The racket's level; 0 when it is not owned.
+    /// The racket's level; 0 when it is not owned. A stored value beyond the levels reads as the nearest one.
     static int GetRacketData(int id);
     static void SetRacketData(int id, int level);
     static constexpr Stored<int> UseRacket{UseRacketSave, 1};
@@ -229,6 +229,7 @@ public:
     /// The next slot, 0 to 9, in the ring of the last matches' average rally lengths.
     static constexpr Stored<int> RallyAverageNumber{RallyAverageNumberSave};
     static constexpr Setter SetRallyAverageNumber{RallyAverageNumber};
+    static constexpr int RallyAverageSlots = 10;
     static float RallyAverageLoad(int saveNumber);
     static void RallyAverageRecord(int saveNumber, float value);
 

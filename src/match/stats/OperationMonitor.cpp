@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int RallyAverageSlots = 10;
-
 void Raise(Stored<int> counter) {
     counter.Set(engine::SaturatingAdd(counter(), 1));
 }
@@ -108,5 +106,5 @@ void OperationMonitor::BattleEnd() {
     }
     const int slot = Data::RallyAverageNumber();
     Data::RallyAverageRecord(slot, static_cast<float>(hits) / static_cast<float>(rallyAverageList.size()));
-    Data::SetRallyAverageNumber(slot < RallyAverageSlots - 1 ? slot + 1 : 0);
+    Data::SetRallyAverageNumber(slot < Data::RallyAverageSlots - 1 ? slot + 1 : 0);
 }

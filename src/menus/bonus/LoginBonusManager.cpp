@@ -32,8 +32,8 @@ constexpr float StampDelay = 0.3F;
 void RecordLogin() {
     const engine::DateTime now = TimeManager::GetServerDateTime();
     const bool unbroken = now.Date() <= Data::LoginBonusDateTime().Date().AddDays(1);
-    Data::SetLoginCount(Data::LoginCount() + 1);
-    Data::SetContinuousLoginCount(unbroken ? Data::ContinuousLoginCount() + 1 : 1);
+    Data::SetLoginCount(engine::SaturatingAdd(Data::LoginCount(), 1));
+    Data::SetContinuousLoginCount(unbroken ? engine::SaturatingAdd(Data::ContinuousLoginCount(), 1) : 1);
     Data::SetLoginBonusDateTime(now);
 }
 
@@ -62,12 +62,12 @@ void LoginBonusManager::Login() {
         Data::GetCoin(bonus.amount, GetCoinType::LoginBonus, Data::LoginCount());
     }
     RecordLogin();
-    engine::Prefs::Flush();
-    Log::Info("<color=#e0ffff>【ログインボーナス】コインを{0}個入手</color>", bonus.amount);
 
     ShowBonus(bonus);
+    Log::Info("<color=#e0ffff>【ログインボーナス】コインを{0}個入手</color>", bonus.amount);
     ShowIcons(today);
     StampToday().Detach();
+    engine::Prefs::Flush();
 }
 
 void LoginBonusManager::VideoShow() {

@@ -31,6 +31,9 @@ public:
     /// Turns a second.
     float moveSpeed = 5;
     int startcountry = 0;
+    /// Neither has any effect on the turn.
+    bool backRotation = false;
+    int endcountry = 999;
 
 private:
     Routine Turn();

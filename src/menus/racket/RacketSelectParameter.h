@@ -45,6 +45,10 @@ public:
     /// For the manager, each frame.
     void NodeUpdate();
 
+    /// Unused: rackets are won, not bought.
+    Node purchaseButton;
+    bool toll = false;
+
 private:
     void ArriveAtCentre();
     void ShowProminence() const;

@@ -10,24 +10,14 @@ using Velloran::Api::Shared::User::AccountStatus;
 
 namespace {
 
-void CloseIfShown(Ref<DialogOpenClose> dialog) {
-    if (dialog->GetNode().IsActive()) {
-        dialog->Close();
-    }
-}
-
 /// Nothing when the request fails.
 Task<std::optional<AccountStatus>> AskServerToDelete() {
     try {
-        auto request = MainController(Url::Main()).DeleteAccountRequest(Data::GenerateId());
-        const auto user = co_await request;
-        if (user) {
-            co_return user->account_status;
-        }
-    } catch (const engine::Failure&) {
+        const auto user = co_await MainController(Url::Main()).DeleteAccountRequest(Data::GenerateId());
+        co_return user ? std::optional(user->account_status) : std::nullopt;
+    } catch (const std::exception&) {
         co_return std::nullopt;
     }
-    co_return std::nullopt;
 }
 
 } // namespace
@@ -46,12 +36,12 @@ void DeleteAccountPanel::OpenStatus(AccountStatus status) const {
 
 void DeleteAccountPanel::Close() const {
     for (const auto& dialog : {view.requestDialog, view.checkDialog, view.completeDialog, view.waitDialog}) {
-        CloseIfShown(dialog);
+        dialog->Close();
     }
 }
 
 void DeleteAccountPanel::CloseCheck() const {
-    CloseIfShown(view.checkDialog);
+    view.checkDialog->Close();
 }
 
 void DeleteAccountPanel::ClickDeleteAccount() {
@@ -70,7 +60,7 @@ Task<> DeleteAccountPanel::RequestDeletion(Ref<DeleteAccountPanel> panel) {
     }
     Data::SetAccountStatus(*status);
     if (panel) {
-        CloseIfShown(panel->view.requestDialog);
+        panel->view.requestDialog->Close();
         panel->CloseCheck();
         panel->view.completeDialog->Open();
     }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view MatchCountKey = "148";
 constexpr std::string_view RallyLengthKey = "152";
-constexpr int RallySlots = 10;
 
 float Share(std::int64_t part, std::int64_t base) {
     return base > 0 ? static_cast<float>(part) / static_cast<float>(base) : 0;
@@ -92,7 +91,7 @@ void PlayDataManager::ShowRallyAverage() const {
     float sum = 0;
     int matches = 0;
     std::string slots;
-    for (int slot = 0; slot < RallySlots; ++slot) {
+    for (int slot = 0; slot < Data::RallyAverageSlots; ++slot) {
         const float average = Data::RallyAverageLoad(slot);
         if (average > 0) {
             sum += average;

@@ -137,6 +137,16 @@ TEST_F(LotteryTest, TheOddsFollowThePoolUntilNothingIsLeftToWin) {
     EXPECT_EQ(Data::CoinCount(), 700);
 }
 
+TEST_F(LotteryTest, ALevelThatWasStoredOutOfRangeCountsAsTheNearestOne) {
+    Data::SetRacketData(1, 1);
+    LeaveInPool({{11, std::numeric_limits<int>::max()}, {12, std::numeric_limits<int>::min()}});
+    Data::SetUseRacket(11);
+    OpenWith(100);
+    EXPECT_FLOAT_EQ(*RacketData::powerRank, 16.5F + 9 * 1.36F);
+    Click("Draw");
+    EXPECT_EQ(Data::GetRacketData(12), 1);
+}
+
 TEST_F(LotteryTest, AFullPoolHoldsEveryRacketButTheStarter) {
     OpenWith(0);
     EXPECT_THAT(ReadOdds(), StartsWith("StrayedImpact20ST|3.333%|"));
