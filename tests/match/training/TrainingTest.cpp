@@ -5,6 +5,7 @@
 #include "match/camera/CameraMove.h"
 #include "match/racket/DemoPlayerRacket.h"
 #include "match/training/Blur.h"
+#include "match/training/DemoPlayText.h"
 #include "match/training/TrainingGameController.h"
 #include "match/training/TutorialCheck.h"
 #include "match/training/TutorialSelectDialog.h"
@@ -114,6 +115,11 @@ TEST_F(Training, ADemonstrationBlursTheCourtAndAnswersNoTouch) {
     Seconds(1);
     EXPECT_GT(glm::distance(racket.Position(), earlier), 0.1F);
 
+    const auto description = Scene::Find<DemoPlayText>();
+    description->DemoTextCheck(static_cast<int>(Lesson::Serve));
+    description->DemoTextCheck(TutorialCheck::LessonCount);
+    EXPECT_TRUE(description->demoText->GetText().starts_with("Double-tap")) << "only lessons have descriptions";
+
     StartLesson();
     EXPECT_FALSE(blur->IsEnabled());
     EXPECT_FALSE(racket.IsActive());
@@ -171,6 +177,11 @@ TEST_F(Training, TheFirstRunPaysEachRewardOnce) {
     EXPECT_FALSE(FindVisible("Demonstration"));
     EXPECT_EQ(Data::CoinCount(), coins + 50);
     EXPECT_EQ(Data::TutorialPlayNumber(), Progress::TutorialFinished - 1);
+
+    // Past the closing dialog there is only the title.
+    controller->TutorialDialogDisplay(++*TrainingGameController::TutorialNumber);
+    EXPECT_TRUE(Reaches(SceneName::Title));
+    EXPECT_EQ(Data::TutorialPlay(), 1);
 }
 
 TEST_F(Training, SkippingAllIsMarkedOnlyOnTheFirstRun) {
