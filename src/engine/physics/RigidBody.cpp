@@ -49,6 +49,10 @@ void RigidBody::AddTorque(Vec3 torque) {
     angularVelocity += torque;
 }
 
+void RigidBody::Halt() {
+    velocity = angularVelocity = force_ = Vec3(0);
+}
+
 Vec3 RigidBody::DrawOffset() const {
     const Node parent = GetNode().Parent();
     const Vec3 carried = parent ? DrawnPosition(parent) - parent.Position() : Vec3(0);

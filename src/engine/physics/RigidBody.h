@@ -26,6 +26,8 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     /// As a velocity change, in radians a second about the world's axes.
     void AddTorque(Vec3 torque);
+    /// Stops its motion and its spin, and drops the forces that wait for the next step.
+    void Halt();
 
     /// It is drawn between its last two steps, unless it has been teleported since. A body below another goes with it.
     Vec3 DrawOffset() const override;

@@ -46,7 +46,8 @@ void BallBase::StartSet() {
         StartRoutine(view.intervalMove->IntervalStartSet());
     }
 
-    view.bollModel->angularVelocity = myRD->angularVelocity = myRD->velocity = Vec3(0);
+    view.bollModel->Halt();
+    myRD->Halt();
     myRD->useGravity = false;
     trail->SetEnabled(false);
 

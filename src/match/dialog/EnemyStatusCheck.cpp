@@ -10,6 +10,7 @@ EnemyStatusCheck::EnemyStatusCheck(View view) : view(view) {}
 
 void EnemyStatusCheck::StatusWrite(int /*aiNumber*/, Action endAction) {
     action = std::move(endAction);
+    prompt.Stop();
     prompt = StartRoutine(ShowPromptLater());
 }
 

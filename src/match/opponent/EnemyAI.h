@@ -19,6 +19,9 @@ public:
         Vec3 player1Position{0};
         Vec3 player2Position{0};
         Vec3 ballPosition{0};
+        /// The hitter's speed and base vector, which no table weighs.
+        float moveSpeed = 0;
+        Vec3 hitPower{0};
     };
 
     EnemyAI();

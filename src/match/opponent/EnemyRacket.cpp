@@ -86,7 +86,7 @@ void EnemyRacket::AIChenge(int rowNumber) {
 
 void EnemyRacket::StartSet() {
     gameControllerBase->playerShot = false;
-    chaseMoveCheck = moveStartCheck = moveBack = irregularBound = false;
+    chaseMoveCheck = moveStartCheck = moveGive = moveBack = irregularBound = false;
     decideHitCheck = isCut = isCurve = false;
     moveTime = intervalWaitTime = 0;
     nonSmashCount = 0;

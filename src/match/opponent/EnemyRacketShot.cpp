@@ -44,7 +44,8 @@ void EnemyRacket::DecideHit() {
     if (gameControllerBase->serve) {
         FadeLandingMark();
         const Vec3 target = aimObje.Position();
-        enemyStyle = aI->GetStyle({ball->rallyCount, nonSmashCount, Position(), target, ball->Position()});
+        enemyStyle =
+            aI->GetStyle({ball->rallyCount, nonSmashCount, Position(), target, ball->Position(), moveSpeed, hitPower});
         CurveCheck(aI->AimHit(BaseShot(), Position(), target, enemyStyle) - Vec3(0, 0, power));
     }
     HitRotationSet(enemyStyle);

@@ -67,7 +67,8 @@ void PlayerRacket::AIHit() {
     }
 
     const Vec3 target = enemy ? enemy->Position() : Vec3(0);
-    aiStyle = ai->GetStyle({ball->rallyCount, nonSmashCount, Position(), target, ball->Position()});
+    aiStyle =
+        ai->GetStyle({ball->rallyCount, nonSmashCount, Position(), target, ball->Position(), moveSpeed, aiHitPower});
     resultPower = ai->AimHit(aiHitPower, ball->Position(), target, aiStyle);
     nonSmashCount = aiStyle == EnemyMst::EnemyStyle::Speed ? 0 : nonSmashCount + 1;
     if (engine::Random::Range(0, 100) < curvePercent) {

@@ -42,6 +42,7 @@ TutorialCheck::TutorialCheck(View view) : view(std::move(view)) {}
 void TutorialCheck::UpdateTutorialNumber(int number) {
     if (number > Data::TutorialPlayNumber()) {
         StoreProgress(number);
+        MainManager::UpdateUserData();
     }
 }
 
@@ -53,14 +54,14 @@ void TutorialCheck::SendTutorialNumber(int tutorialNumber, bool coinAdd, int add
     if (coinAdd) {
         TutorialCoinAdd(addNumber, activeObje, getText);
     }
-    Log::Info(std::to_string(tutorialNumber));
     StoreProgress(tutorialNumber);
+    Log::Info(std::to_string(tutorialNumber));
+    MainManager::UpdateUserData();
 }
 
 void TutorialCheck::StoreProgress(int number) {
     Data::SetTutorialPlayNumber(number);
     engine::Prefs::Flush();
-    MainManager::UpdateUserData();
 }
 
 void TutorialCheck::TutorialCoinAdd(int addNumber, Node activeObje, Ref<ui::Text> getText) {

@@ -25,7 +25,10 @@ void BuildGameScene(Node scene) {
     const auto monitor = rules.Add<OperationMonitor>();
 
     const widgets::ScreenParts screen = widgets::Screen(scene);
-    const MatchCourt court = BuildMatchCourt(scene, controller, BuildJudge(screen.content), monitor);
+    const Ref<Judge> judge = BuildJudge(screen.content);
+    const MatchCourt court = BuildMatchCourt(scene, controller, judge, monitor);
+    const auto pointManager = rules.Add<PointManager>({.gameController = controller});
+    pointManager->judge = judge;
     const ServeBanners serveBanners = BuildServeBanners(screen.content);
     BuildEnemyStatus(screen.dialogs);
     controller->racketOpenDialog = BuildRacketOpenDialog(screen.dialogs);
@@ -37,7 +40,7 @@ void BuildGameScene(Node scene) {
         .ball = court.ball,
         .mainCamera = court.camera,
         .operationMonitor = monitor,
-        .pointManager = rules.Add<PointManager>({.gameController = controller}),
+        .pointManager = pointManager,
         .scoreManager = BuildHud(screen.content, Bind(controller, &PlayGameController::ForcedPauseButton)),
         .coinEmergenceSet = BuildTableCoins(scene),
         .startPlayDialog = BuildStartDialog(screen.dialogs, controller),

@@ -83,6 +83,18 @@ protected:
         Redirect(position, {});
     }
 
+    /// The opponent plays a ball that it has reached in mid-rally.
+    void LetTheOpponentHit(EnemyMst::EnemyStyle style, Vec3 place, float staminaLeft = 1) {
+        game->serve = true;
+        ball->noHit = ball->smashCheck = false;
+        ball->GetNode().SetPosition(place);
+        enemy->GetNode().SetPosition(place);
+        enemy->stamina = enemy->maxStamina * staminaLeft;
+        enemy->StatusCheck();
+        enemy->enemyStyle = style;
+        enemy->EnemyRacketHit();
+    }
+
     Ref<PlayGameController> game;
     Ref<BallBase> ball;
     Ref<RacketPlay> player;
@@ -181,6 +193,14 @@ TEST_F(Rally, OnlyAQuickDoubleTapTossesAndAMissedTossLosesThePoint) {
     ExpectEnd(text::CallNoReturn, false);
 }
 
+TEST_F(Rally, ABallThatIsTakenBackAsItIsTossedWaitsStill) {
+    Begin();
+    ball->Toss();
+    ball->StartSet();
+    Frames(3);
+    EXPECT_EQ(ball->myRD->velocity, Vec3(0));
+}
+
 // The player's racket
 
 TEST_F(Rally, TheRacketSitsUnderTheLowerFingerAndKeepsToItsHalf) {
@@ -243,6 +263,19 @@ TEST_F(Rally, ASwingThatJumpsOverTheBallStillSmashesItAndASlideThenBendsIt) {
     EXPECT_FLOAT_EQ(player->collidePosition.z, 0.4F);
 }
 
+TEST_F(Rally, ARacketOfTheFarHalfPlaysItsShotsTheOtherWay) {
+    Begin();
+    player->isPlayer1 = false;
+    player->PlaceAt({0, 0.95F, -2});
+    HangBall({0, 1, -1.2F});
+    player->PlaceAt(ball->Position());
+    Frames();
+    EXPECT_EQ(player->hitNumber, HitNumber::Stop);
+    EXPECT_THAT(player->resultPower, IsNear(Vec3(0, 2, -2.1F)));
+    EXPECT_FLOAT_EQ(ball->cutForce, 0.01F);
+    EXPECT_FALSE(ball->hitIsPlayer1);
+}
+
 TEST_F(Rally, StaminaHasAFloorAndComesBackFasterAfterAMiss) {
     Begin();
     enemy->StaminaDown(1e6F);
@@ -272,6 +305,59 @@ TEST_F(Rally, TheOpponentRunsToTheBallsLineOrGivesItUp) {
     };
     EXPECT_THAT(chase({0.1F, 0, 1}), IsNear(Vec3(0.474F, 0.95F, 1.74F)));
     EXPECT_THAT(chase({0.5F, 0, 1}), IsNear(enemy->startRacketPosition));
+}
+
+TEST_F(Rally, TheOpponentsShotDependsOnWhereItStandsAndHowHighTheBallIs) {
+    using Style = EnemyMst::EnemyStyle;
+    struct Case {
+        const char* name;
+        Style style;
+        float depth;
+        float height;
+        Vec3 shot;
+        float downForce;
+    };
+    // The first opponent, fresh: its power is 0.1724.
+    const Case cases[]{
+        {"low", Style::CenterAim, 2, 0.85F, {0, 3.3F, -3.2724F}, 0.000224F},
+        {"high", Style::CenterAim, 1.5F, 1.2F, {0, 2.1F, -3.1724F}, 0.002924F},
+        {"smash", Style::Speed, 1.5F, 1, {0, 2.1177F, -4.6724F}, 0.011724F},
+        {"low at the net", Style::CenterAim, 1, 1, {0, 3, -1.5885F}, 0.002724F},
+        {"high at the net", Style::CenterAim, 1, 1.3F, {0, 1, -3.0724F}, 0.004524F},
+    };
+    Begin();
+    enemy->hitPower = {0, 3, -3};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        LetTheOpponentHit(each.style, {0, each.height, each.depth});
+        EXPECT_THAT(ball->myRD->velocity * Vec3(0, 1, 1), IsNear(each.shot));
+        EXPECT_NEAR(ball->downForce, each.downForce, 1e-6F);
+        EXPECT_EQ(ball->smashCheck, each.style == Style::Speed);
+    }
+}
+
+TEST_F(Rally, TheOpponentMissesWhenTiredOrAfterAnIrregularBounceAndThenOnlyInHeight) {
+    struct Case {
+        float staminaLeft;
+        bool irregular;
+        double missShare;
+    };
+    constexpr int Shots = 600;
+
+    Begin();
+    // Its roll runs from -5 to 75, is 80 higher after an irregular bounce, and has to beat the stamina's percentage.
+    for (const Case each :
+         {Case{1, true, 0}, {0.855F, false, 0}, {0.855F, true, 70.0 / 81}, {0.01F, false, 55.0 / 81}}) {
+        int misses = 0;
+        for (int shot = 0; shot < Shots; ++shot) {
+            enemy->SetIrregularBound(each.irregular);
+            LetTheOpponentHit(EnemyMst::EnemyStyle::CenterAim, {0, 1, 1.5F}, each.staminaLeft);
+            ASSERT_FALSE(enemy->IrregularBound());
+            ASSERT_FLOAT_EQ(std::abs(enemy->resultPower.y - enemy->hitPower.y), enemy->miss ? 1 : 0);
+            misses += std::exchange(enemy->miss, false) ? 1 : 0;
+        }
+        EXPECT_NEAR(misses, each.missShare * Shots, 0.06 * Shots) << each.staminaLeft << ", " << each.irregular;
+    }
 }
 
 TEST_F(Rally, ABallWithNoMovementAlongTheTableLeavesEverythingAtAFinitePlace) {
@@ -312,7 +398,38 @@ TEST_F(Rally, TheCameraBacksAwayAlongAHardShotAndStaysForASoftOne) {
     EXPECT_THAT(rig.Position(), IsNear(rest));
 }
 
+TEST_F(Rally, ACameraOnTheFarSideTurnsRound) {
+    BeginWithoutRackets();
+    camera->isCameraPlayer1 = false;
+    camera->MoveCheck({0.05F, 0, -0.1F}, {}, {2, 2, -1}, 150, false, 0, 4);
+    Seconds(1.5);
+    EXPECT_NEAR(camera->GetNode().LocalEulerAngles().y, 340, 1e-2F);
+}
+
 // The developer's aids
+
+TEST_F(Rally, TheCameraCanBePacedByTheRacketAndLeftInPlaceAfterAHit) {
+    Begin();
+    const Node rig = camera->GetNode();
+    const auto retreatAfterAMoment = [&] {
+        camera->MoveReset(0);
+        Seconds(1.5);
+        camera->MoveCheck({0, 0, -0.1F}, {}, {0, 2, -5}, 180, false, 0, 6);
+        Seconds(0.2);
+        return glm::length(rig.LocalPosition());
+    };
+    const float byBallSpeed = retreatAfterAMoment();
+    camera->PowerCheckChange();
+    EXPECT_LT(retreatAfterAMoment(), 0.9F * byBallSpeed) << "6 is a fast ball, but a weak racket";
+
+    PlayerRacket::CameraBuck();
+    HangBall({0, 1, -1});
+    const Vec3 place = rig.Position();
+    Redirect(player->Position(), {});
+    Seconds(0.5);
+    EXPECT_TRUE(ball->hitIsPlayer1);
+    EXPECT_THAT(rig.Position(), IsNear(place));
+}
 
 TEST_F(Rally, TheAutoPlayServesAndRalliesAgainstAChosenOpponent) {
     Begin();

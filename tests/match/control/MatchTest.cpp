@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/ServerSave.h"
@@ -165,6 +166,21 @@ TEST_F(Match, CoinsFillTheFarHalfWithoutOverlapUntilItIsFull) {
     }
 }
 
+TEST_F(Match, CoinsCanKeepToTheRightAndSpreadToThePlayersHalf) {
+    Begin();
+    coins->SetVideoCoin(500);
+    coins->player1SpaceEmergence = true;
+    int onPlayersHalf = 0;
+    for (int count = 0; count < 55; ++count) {
+        const auto coin = engine::Copy(coins->CoinHit(), coins->GetNode());
+        coin->CoinSet(ball, coins, 3, true);
+        onPlayersHalf += coin->GetNode().Position().z < 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(onPlayersHalf, 27, 15);
+    const std::vector<int>& columns = coins->MassList().front();
+    EXPECT_EQ(std::set(columns.begin(), columns.end()), (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
 TEST_F(Match, TheOldLevelsBarStandsFullDuringALevelUp) {
     Begin();
     const auto bar = FindVisible("Level Bar").Get<ui::Slider>();
@@ -311,6 +327,27 @@ TEST_F(Match, ARetryAbandonsTheMatchOnlyWhenTheBoosterPanelStartsTheNext) {
     EXPECT_EQ(Data::TotalPlayCount(), 2);
 }
 
+TEST_F(Match, ARetryFromTheResultStartsAfreshAndReportsNothingMore) {
+    Begin();
+    Find<EnemyRacket>()->aiNumber = 30;
+    FinishWith(3, 0);
+    Click("Retry");
+    Click("PlayMatch");
+    ASSERT_TRUE(Until([&] { return !game; }));
+    Frames(2);
+    EXPECT_FALSE(*PlayGameController::gameEnd);
+    EXPECT_EQ(Find<EnemyRacket>()->AINumber(), 0);
+    EXPECT_EQ(http.Count("History/FinishGame"), 1);
+}
+
+TEST_F(Match, TheGripButtonTakesUpTheStoredGrip) {
+    Begin();
+    Data::SetRacketGripPosX(0.05F);
+    game->TouchIsGrip();
+    EXPECT_TRUE(*PlayGameController::RacketTouchGrip);
+    EXPECT_FLOAT_EQ(FindVisible("RacketModel", FindVisible("PlayerRacket")).LocalPosition().x, 0.05F);
+}
+
 TEST_F(Match, QuittingReportsTheUnpausedTimeOnceAndLeavesTheClockRunning) {
     Begin();
     Click("Pause");
@@ -347,6 +384,17 @@ TEST_F(Match, TheDevelopersButtonsPlayAMatchPoint) {
     sets->ContinueCheck();
     EXPECT_TRUE(game->pause);
     EXPECT_EQ(game->continueCheck, 1);
+}
+
+TEST_F(Match, TheDevelopersSetCountTakesOnlyANumberAboveZero) {
+    const Node node = Node::Create("Sets");
+    const auto field = node.Add<ui::InputField>({node.AddChild("Text").Add<ui::Text>(), node.AddChild("Caret")});
+    const auto sets = node.Add<PointManager>({.setCountInputField = field});
+    for (const char* typed : {"5", "0", "-3", "many", "99999999999"}) {
+        field->SetText(typed);
+        sets->SetCountChenge();
+        EXPECT_EQ(sets->SetCount(), 5) << typed;
+    }
 }
 
 TEST_F(Match, TheOpponentStatusPromptsAndGoesAtATap) {

@@ -3,12 +3,14 @@
 #include "foundation/data/Data.h"
 #include "match/ball/BallBase.h"
 #include "match/camera/CameraMove.h"
+#include "match/opponent/EnemyRacketTraining.h"
 #include "match/racket/DemoPlayerRacket.h"
 #include "match/training/Blur.h"
 #include "match/training/DemoPlayText.h"
 #include "match/training/TrainingGameController.h"
 #include "match/training/TutorialCheck.h"
 #include "match/training/TutorialSelectDialog.h"
+#include "scenes/training/TrainingScene.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -247,6 +249,42 @@ TEST_F(Training, APauseHoldsTheBallAndADialogWaitsForItsButton) {
     Back();
     Seconds(1);
     EXPECT_NE(ball->Position(), held);
+}
+
+TEST_F(Training, InARallyLessonTheOpponentOfTheLevelReturnsTheBallUntilTheTrainingEnds) {
+    *TrainingGameController::TutorialNumber = static_cast<int>(Lesson::Hit);
+    *TrainingGameController::trainingLevel = 3;
+    Enter(SceneName::Training, [](Node scene) {
+        scenes::BuildTrainingScene(scene);
+        scene.GetInChildren<EnemyRacketTraining>()->rallyTraining = true;
+    });
+    Arrive();
+    const auto opponent = Scene::Find<EnemyRacketTraining>();
+    EXPECT_EQ(opponent->AINumber(), opponent->rallyAiNumber.at(3));
+    StartLesson();
+    ASSERT_TRUE(Until([this] { return ball->play; }));
+
+    // A drive that lands off to one side, as the player's racket would report it.
+    const Vec3 from{0, 1, -1.5F};
+    const Vec3 drive{0.5F, 1.6F, 3.8F};
+    ball->GetNode().SetPosition(from);
+    ball->noHit = false;
+    ball->Hit(drive);
+    controller->playerShot = true;
+    opponent->MoveCheck(drive, from, drive, HitNumber::Drive, false);
+    EXPECT_TRUE(Until([this] { return ball->rallyCount == 3; }, 2));
+
+    controller->trainingEnd = true;
+    ASSERT_TRUE(Until([this] { return !ball->play; }));
+    EXPECT_FALSE(Until([this] { return ball->play; }, 3));
+}
+
+TEST_F(Training, ADescriptionIsWrittenOnlyForALesson) {
+    EnterFirstRun();
+    const auto description = Scene::Find<DemoPlayText>();
+    description->DemoTextCheck(static_cast<int>(Lesson::Serve));
+    description->DemoTextCheck(TutorialCheck::LessonCount);
+    EXPECT_EQ(description->demoText->GetText(), Kitebase::Localization::Localization::GetText("159"));
 }
 
 /// Writes down the copies by the images' widths.
