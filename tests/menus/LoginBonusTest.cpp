@@ -74,7 +74,7 @@ TEST_F(LoginBonus, ShowsTheWeekAndPaysAgainForAWholeVideoOnly) {
     LaunchBeforeBonus(9);
     JumpTo(SceneName::Title);
     EXPECT_EQ(Words("Body", FindVisible("LoginBonus Dialog")),
-              "Login day 10|×30|Day 1|Day 2|Day 3|x30|Day 4|x20|Day 5|x20|Day 6|x30|Day 7|x50");
+              "Days logged in: 10|×30|Day 1|Day 2|Day 3|x30|Day 4|x20|Day 5|x20|Day 6|x30|Day 7|x50");
     EXPECT_FALSE(FindVisible("Just Received"));
     Seconds(0.4);
     EXPECT_EQ(Words("Day", FindVisible("Just Received").Parent()), "Day 3|x30");

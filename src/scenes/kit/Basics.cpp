@@ -50,7 +50,10 @@ Ref<ui::Text> Label(Node parent, TextKey text, const LabelStyle& look) {
 }
 
 Ref<ui::Text> ValueLabel(Node parent, const LabelStyle& look) {
-    const engine::TextStyle textStyle{.font = look.heavy ? theme::BlackFont : theme::BoldFont,
+    // Any smaller, and the heavier face fills in the strokes of a kanji.
+    constexpr float SmallestHeavyText = 30;
+    const bool heavy = look.heavy && look.size >= SmallestHeavyText;
+    const engine::TextStyle textStyle{.font = heavy ? theme::BlackFont : theme::BoldFont,
                                       .size = look.size,
                                       .minSize = std::min(theme::SmallestText, look.size),
                                       .align = look.align,

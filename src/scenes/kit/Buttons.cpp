@@ -90,6 +90,12 @@ ButtonParts IconButton(Node parent, std::string name, Sprite icon, Action action
     return parts;
 }
 
+ButtonParts PauseButton(Node parent, Action pause) {
+    const ButtonParts parts = IconButton(parent, "Pause", sprite::IconPause, std::move(pause));
+    parts.plate->SetColor(theme::Edge);
+    return parts;
+}
+
 ButtonParts MenuButton(Node parent, TextKey text, Sprite icon, Action action) {
     ButtonParts parts = Flex(Pressable(parent, std::string(text.name), {168, 104}, std::move(action)));
     parts.plate = Put(Picture(parts.face, icon, Vec2(56)), anchor::Top, {0, -4});

@@ -48,6 +48,8 @@ ButtonParts QuietButton(Node parent, TextKey text, Action action);
 /// A dark disc with a white icon.
 ButtonParts IconButton(Node parent, std::string name, Sprite icon, Action action,
                        SoundName::Se sound = SoundName::Se::SE_ButtonNormal);
+/// Its disc is light enough to show against the dark of the hall.
+ButtonParts PauseButton(Node parent, Action pause);
 /// An icon over a small caption, with no plate.
 ButtonParts MenuButton(Node parent, TextKey text, Sprite icon, Action action);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "scenes/Sprites.h"
 #include "scenes/Texts.h"
+#include "scenes/kit/Effects.h"
 
 namespace scenes::widgets {
 namespace {
@@ -19,7 +20,7 @@ void AddCloseButton(const DialogParts& dialog) {
         Pressable(dialog.frame, "Close", Vec2(theme::SmallestHitArea), dialog.Closer(), SoundName::Se::SE_ButtonCancel);
     Picture(cross.face, sprite::Circle, Vec2(72), theme::Edge);
     Picture(cross.face, sprite::IconClose, Vec2(38));
-    Put(Floating(cross), anchor::TopRight, {22, 30});
+    Put(Floating(cross), anchor::TopRight, {14, 28});
 }
 
 void RegisterAnimation(std::string_view path, std::vector<AnimationClip::Track> tracks) {
@@ -50,6 +51,12 @@ DialogParts Dialog(Node parent, const DialogStyle& look) {
         AddCloseButton(dialog);
     }
     return dialog;
+}
+
+Node Confetti(const DialogParts& dialog) {
+    const Node confetti = Confetti(dialog.root);
+    dialog.frame.MoveToFront();
+    return confetti;
 }
 
 DialogParts Notice(Node parent, TextKey title, TextKey message) {

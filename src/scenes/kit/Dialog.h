@@ -37,6 +37,9 @@ struct DialogParts {
 /// A frame that pops in over a dimming filter, which takes every touch. Later siblings open over earlier ones.
 DialogParts Dialog(Node parent, const DialogStyle& look);
 
+/// Confetti that falls behind the frame.
+Node Confetti(const DialogParts& dialog);
+
 /// A dialog with a message and an OK button that closes it.
 DialogParts Notice(Node parent, TextKey title, TextKey message);
 
@@ -44,7 +47,7 @@ DialogParts Notice(Node parent, TextKey title, TextKey message);
 Ref<ui::Text> TitlePlate(Node frame, TextKey title);
 
 /// Stretches a dimming filter that takes every touch over the parent.
-Node BackFilter(Node parent, float opacity = 0.72F);
+Node BackFilter(Node parent, float opacity = 0.82F);
 
 /// Registers the four animations that every dialog plays.
 void RegisterDialogAnimations();

@@ -23,7 +23,7 @@ GoodsParts Goods(Node column, Sprite picture) {
     Rays(stage, 260);
     const auto image = Picture(stage, picture, Vec2(150));
     const auto volume = ValueLabel(stage, {.size = 56, .heavy = true, .align = engine::Align::Start, .oneLine = true});
-    return {stage, image, Put(Outlined(volume), anchor::Center, {168, -50}, {200, 80})};
+    return {stage, image, Put(Outlined(volume), anchor::Center, {184, -44}, {200, 80})};
 }
 
 Ref<ui::Text> CoinPrice(Node column) {

@@ -39,7 +39,7 @@ void BuildPlayDialog(Node canvas, Ref<GachaManager> lottery, View& view) {
     view.gachaPlayText = ValueLabel(dialog.body, {.size = 32, .heavy = true});
     Label(dialog.body, text::LotteryRule, style::Note);
 
-    Button(dialog.actions, text::Odds, Bind(lottery, &GachaManager::PercentCheck), {.textSize = 30});
+    Button(dialog.actions, text::Odds, Bind(lottery, &GachaManager::PercentCheck), {.textSize = 32});
     const Node slot = Flex(Box(dialog.actions, "Draw Slot", {0, theme::ButtonHeight}), 1.9F);
     const Node holder = Fill(slot.AddChild("Holder"));
     EmptyNote(slot, holder, text::NothingLeftToWin);
@@ -64,7 +64,7 @@ void BuildOddsDialog(Node canvas, View& view) {
     const DialogParts dialog = Dialog(canvas, {.title = text::Odds, .width = 650});
     // The half row shows that there are more.
     const ListParts list = List(dialog.body, 680, 8);
-    EmptyNote(list, text::NothingLeftToWin);
+    EmptyNote(list, text::NothingLeftToWin, sprite::IconTrophy);
     QuietButton(dialog.actions, text::Close, dialog.Closer());
 
     view.percentcheckDiaog = dialog.openClose;

@@ -46,9 +46,9 @@ LevelUp BuildLevelUp(Node hud) {
     const Node root = Hidden(Put(Box(hud, "Level Up"), anchor::Center, {0, 120}));
     root.Add<PlaySound>(SoundName::Se::SE_StatusUP, true);
     Rays(root, 620);
+    Hidden(Sparkles(root, 330));
     const auto oldLevel = LevelDisc(root.AddChild("Old"), 150, theme::Blue);
     const auto newLevel = LevelDisc(root.AddChild("New"), 180, theme::Gold, theme::Ink);
-    Hidden(Sparkles(root, 330));
     const auto title = Outlined(Label(root, text::LevelUp, {.size = 76, .heavy = true, .oneLine = true}));
     Put(title, anchor::Center, {0, 160}, {660, 110});
 
@@ -70,8 +70,9 @@ Ref<ScoreManager> BuildHud(Node content, Action pause) {
     const Node hud = Fill(content.AddChild("Hud"));
 
     const CounterParts lives = Named(Counter(hud, sprite::Heart, 140), "Lives");
-    Put(lives, anchor::TopLeft, {theme::Margin, -theme::Margin - 12});
-    Put(IconButton(hud, "Pause", sprite::IconPause, std::move(pause)), anchor::TopRight, Vec2(-theme::Margin));
+    lives.root.Get<ui::Image>()->SetColor(theme::Edge);
+    Put(lives, anchor::TopLeft, {theme::Margin, -theme::Margin - 14});
+    Put(PauseButton(hud, std::move(pause)), anchor::TopRight, Vec2(-theme::Margin));
 
     const auto score = Named(Outlined(ValueLabel(hud, {.size = 104, .heavy = true, .oneLine = true})), "Score");
     score->GetNode().SetAnchors(anchor::Top, anchor::Top);

@@ -75,8 +75,7 @@ void AddOpening(Node root, Ref<ResultDialog> result, Node recordSlot, Node confe
 
 Ref<ResultDialog> BuildResultDialog(Node canvas) {
     const DialogParts dialog = Dialog(canvas, {.title = text::Result, .canCloseBack = false});
-    const Node confetti = Hidden(Confetti(dialog.root));
-    dialog.frame.MoveToFront();
+    const Node confetti = Hidden(Confetti(dialog));
 
     const auto matchScore = MatchScore(dialog.body);
     const Node recordSlot = Hidden(Sized(Box(dialog.body, "Record Slot"), {0, 60}));

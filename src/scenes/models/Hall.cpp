@@ -106,8 +106,8 @@ std::shared_ptr<const engine::Mesh> StandMesh() {
     constexpr float Gap = 0.25F;
     constexpr Vec2 DepthAndHeight{5, 7};
     constexpr Vec2 TileSize{7.4F, 3.3F};
-    constexpr Color Gloom{0.36F, 0.42F, 0.62F};
-    constexpr float GloomHeight = 3.0F;
+    constexpr Color Gloom{0.24F, 0.29F, 0.48F};
+    constexpr float GloomHeight = 2.4F;
 
     MeshBuilder mesh;
     for (const Side& side : Sides) {

@@ -45,13 +45,15 @@ struct Shape {
     Color inlay;
     /// Held with the handle up, so its face is printed the other way round.
     bool penHold = false;
+    /// A handle with shoulders of its own joins the blade without one.
+    bool hasThroat = true;
 };
 
-constexpr Color Cork = Color::Hex(0xC98F55);
+constexpr Color Cork = Color::Hex(0xB87A42);
 
 // clang-format off
 constexpr std::array<Shape, 5> Shapes{{
-    {"SquarePen", {90, 110},  2.6F,  -92,  -222, {30, 29, 20, 20, 20, 20, 20}, Cork,                 Cork, true},
+    {"SquarePen", {90, 110},  2.6F,  -92,  -222, {30, 29, 20, 20, 20, 20, 20}, Cork,                 Cork, true, false},
     {"Straight",  {100, 106}, 2.0F,  -102, -236, {22, 23, 23, 24, 24, 25, 25}, Color::Hex(0x8A4B24), Wood},
     {"Flared",    {103, 104}, 2.15F, -102, -236, {22, 21, 20, 21, 23, 27, 32}, Color::Hex(0x2B3350), Color::Hex(0xE8453C)},
     {"Anatomic",  {96, 112},  2.0F,  -106, -236, {21, 22, 25, 27, 24, 23, 28}, Color::Hex(0x1F5FA8), Color::Hex(0xF4F8FF)},
@@ -175,12 +177,14 @@ std::shared_ptr<const engine::Mesh> RacketMesh(const Shape& shape) {
     AddRubber(mesh, shape, 1);
     AddHandle(mesh, shape);
     AddWood(mesh, BladeOutline(shape), {0, 0});
-    AddWood(mesh, ThroatOutline(), {0, -90});
+    if (shape.hasThroat) {
+        AddWood(mesh, ThroatOutline(), {0, -90});
+    }
     return mesh.Finish();
 }
 
 engine::Material FaceMaterial(int racketId) {
-    return {.texture = fmt::format("textures/faces/{:02}.png", racketId), .gloss = 0.25F};
+    return {.texture = fmt::format("textures/faces/{:02}.png", racketId), .gloss = 0.12F};
 }
 
 } // namespace

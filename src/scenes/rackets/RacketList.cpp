@@ -8,7 +8,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 ListSize{228, 1068};
+constexpr Vec2 ListSize{228, 1058};
 /// A card that is tucked away runs off the left edge of the screen.
 constexpr Vec2 CardSize{200, 138};
 
@@ -24,8 +24,7 @@ void BuildNode(Node node, Ref<RacketSelectManager> manager, Node centre) {
                                      .notSelectColor = theme::Edge};
     for (const RarityLook& look : RarityLooks) {
         const Node frame = Fill(card.AddChild("Rarity Frame"));
-        Put(Picture(frame, sprite::Glow, {150, 132}, look.color.WithAlpha(0.4F)), anchor::Center, {12, 0});
-        Put(Picture(frame, sprite::Sparkle, Vec2(26), look.color), anchor::Center, {74, 0});
+        Put(Picture(frame, sprite::Glow, {190, 132}, look.color.WithAlpha(0.8F)), anchor::Center, {12, 0});
         view.rarityFrame.push_back(frame);
     }
     view.racketImage = Put(Picture(card, sprite::Rackets.front(), Vec2(128)), anchor::Center, {18, 0});
@@ -33,7 +32,7 @@ void BuildNode(Node node, Ref<RacketSelectManager> manager, Node centre) {
 
     const auto lock = Picture(card, sprite::IconLock, Vec2(38), theme::Mist);
     view.lockImage = NodeOf(Put(Named(lock, "Lock"), anchor::BottomRight, {-10, 12}));
-    view.gachaLock = NodeOf(Put(Picture(card, sprite::GiftBox, Vec2(32)), anchor::TopRight, {-12, -14}));
+    view.gachaLock = NodeOf(Put(Picture(card, sprite::GiftBox, Vec2(32)), anchor::TopRight, {-13, -14}));
     const auto mark = Named(Picture(card, sprite::Circle, Vec2(42), theme::Mint), "In Use");
     view.selectOn = Hidden(NodeOf(Put(mark, anchor::Center, {68, 38})));
     Picture(view.selectOn, sprite::IconCheck, Vec2(30), theme::Ink);
@@ -48,11 +47,11 @@ void BuildNode(Node node, Ref<RacketSelectManager> manager, Node centre) {
 } // namespace
 
 void BuildRacketList(Node content, Ref<RacketSelectManager> manager, RacketSelectManager::View& view) {
-    const ListParts list = Put(List(content, 0, 0), anchor::BottomLeft, {}, ListSize);
+    const ListParts list = Put(List(content, 0, 0), anchor::BottomLeft, {0, 4}, ListSize);
     const float endRoom = (ListSize.y - RacketSelectParameter::Pitch) / 2;
     list.content.Get<ui::Stack>()->style.padding = {.top = endRoom, .bottom = endRoom};
     list.scrollView->wheelStep = RacketSelectParameter::Pitch;
-    NodeOf(list.scrollbar).SetAnchoredPosition({7 - ListSize.x, 0});
+    NodeOf(list.scrollbar).SetAnchoredPosition({4 - ListSize.x, 0});
 
     // A locked card stays tucked away even at the centre, so an arrow points from it to the panel.
     const Node centre = Put(list.root.AddChild("Centre"), anchor::Right, {-48, 0});

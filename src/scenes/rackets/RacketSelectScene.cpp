@@ -37,7 +37,8 @@ void BuildPreview(Node scene, Node side, View& view) {
     const Node area = Flex(Box(side, "Preview Area"));
     OnTouchDown(area, Bind(view.checkModelMove, &CheckModelMove::FlickCheck));
     Put(Picture(area, sprite::Glow, {380, 56}, theme::Night.WithAlpha(0.7F)), anchor::Bottom, {0, 6});
-    view.locks.push_back(NodeOf(Named(Picture(area, sprite::IconLock, Vec2(84), theme::Mist), "Preview Lock")));
+    view.locks.push_back(NodeOf(
+        Put(Named(Picture(area, sprite::IconLock, Vec2(84), theme::Mist), "Preview Lock"), anchor::Center, {-6, 84})));
 }
 
 void BuildName(Node panel, View& view) {
@@ -51,7 +52,7 @@ void BuildName(Node panel, View& view) {
 
 /// A star for each level gained, or else where the racket comes from.
 void BuildLevel(Node panel, View& view) {
-    const Node area = Box(panel, "Level", {0, 48});
+    const Node area = Box(panel, "Level", {0, 54});
     const Node line = Fill(area.AddChild("Line"));
     EmptyNote(area, line, text::StarterRacket);
     view.starParent = Named(Fill(Row(line, 4)), "Stars");
@@ -117,7 +118,7 @@ void BuildRacketSelectScene(Node scene) {
     BuildPanel(side, view);
     PrimaryButton(side, text::UseRacket, Bind(manager, &RacketSelectManager::Select));
     const Node others = Row(side);
-    Button(others, text::Grip, Bind(grip, &DialogOpenClose::Open), {.textSize = 30});
+    Button(others, text::Grip, Bind(grip, &DialogOpenClose::Open));
     LotteryButton(others, Bind(lottery, &GachaManager::Open));
     manager->Connect(std::move(view));
 }

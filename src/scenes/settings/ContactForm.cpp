@@ -24,7 +24,8 @@ Action BuildContactForm(Node canvas) {
     warning.color = theme::Gold;
     view._exampleMailAddressText = Fill(ValueLabel(notes, note), {.bottom = 36});
     view._errorText = Named(Fill(ValueLabel(notes, warning), {.top = 36}), "Error");
-    view._descriptionText = ValueLabel(dialog.body, style::Note);
+    view._descriptionText =
+        ValueLabel(dialog.body, {.size = theme::SmallestText, .color = theme::Mist, .align = engine::Align::Start});
 
     const auto form = dialog.root.Add<ContactManager>(view);
     view._dropdown->onValueChanged.Add(Bind(form, &ContactManager::ChangeDropDown));

@@ -46,7 +46,7 @@ void BuildPackRow(Node row) {
 /// Gives the template of the rows.
 Ref<PurchaseNode> BuildPackList(Node body) {
     const Node balance = Row(body);
-    Label(balance, text::CoinsOwned, style::Caption);
+    Label(balance, text::CoinsHeld, style::Caption);
     Counter(balance, DiamondTextSet::ItemType::Coin);
 
     const ListParts list = List(body, VisibleRows * (RowHeight + RowSpacing) - RowSpacing, RowSpacing);
@@ -87,7 +87,7 @@ void BuildCoinShop(Node scene) {
     const Ref<ui::Text> granted = BuildPrize(success.body);
     Label(success.body, text::PurchaseDone);
     success.root.Add<PlaySound>(SoundName::Se::SE_CoinGet, true);
-    PrimaryButton(success.actions, text::Ok, success.Closer());
+    Button(success.actions, text::Ok, success.Closer());
 
     canvas.Add<PurchaseDialog>({.nodeBase = rowTemplate,
                                 .productObject = products.openClose,

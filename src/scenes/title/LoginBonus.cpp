@@ -22,7 +22,7 @@ PrizeParts Prize(Node body, bool celebrated) {
     const Node row = Sized(Named(Row(body, 20), "Prize"), {0, 190});
     const Node stand = Sized(Box(row, "Stand"), Vec2(170));
     if (celebrated) {
-        Rays(stand, 300, theme::Gold.WithAlpha(0.7F));
+        Rays(stand, 250, theme::Gold.WithAlpha(0.7F));
     }
     const auto picture = Picture(stand, sprite::CoinPile, Vec2(170));
     if (celebrated) {
@@ -30,11 +30,6 @@ PrizeParts Prize(Node body, bool celebrated) {
         Sparkles(stand, 260);
     }
     return {picture, ValueLabel(row, {.size = 88, .color = theme::Gold, .heavy = true, .oneLine = true})};
-}
-
-void AddConfetti(const DialogParts& dialog) {
-    Confetti(dialog.root);
-    dialog.frame.MoveToFront();
 }
 
 Node DayLook(Node day, std::string name, Sprite plate, Color color = theme::White) {
@@ -73,7 +68,7 @@ ButtonParts VideoButton(Node actions, TextKey text, Action action) {
 
 Ref<LoginBonusManager> BuildLoginBonus(Node canvas) {
     const DialogParts bonus = Dialog(canvas, {.title = text::LoginBonus, .width = WideDialog});
-    AddConfetti(bonus);
+    Confetti(bonus);
     const auto total = ValueLabel(bonus.body, {.color = theme::Mist, .oneLine = true});
     const PrizeParts prize = Prize(bonus.body, true);
     const Node week = Named(Row(bonus.body, 6, {.top = 20}), "Week");
@@ -84,7 +79,7 @@ Ref<LoginBonusManager> BuildLoginBonus(Node canvas) {
     Label(offer.body, text::VideoOffer);
 
     const DialogParts reward = Dialog(canvas, {.title = text::VideoRewardTitle});
-    AddConfetti(reward);
+    Confetti(reward);
     const PrizeParts rewarded = Prize(reward.body, true);
     Label(reward.body, text::VideoReward);
 

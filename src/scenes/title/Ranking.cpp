@@ -87,7 +87,9 @@ Action BuildRanking(Node canvas) {
                                                .nameDecideButton = decide.button});
     daily.button->onClick.Add(Bind(panel, &RankingPanel::ClickTypeTab, RankingType::Daily));
     monthly.button->onClick.Add(Bind(panel, &RankingPanel::ClickTypeTab, RankingType::Monthly));
-    Button(ranking.actions, text::ChangeName, Bind(panel, &RankingPanel::OpenNameInput), {.icon = sprite::IconProfile});
+    const ButtonParts rename = Button(ranking.actions, text::ChangeName, Bind(panel, &RankingPanel::OpenNameInput),
+                                      {.tone = Tone::Quiet, .textSize = 30, .icon = sprite::IconProfile});
+    Sized(Flex(rename, 0), {340, theme::SmallestHitArea});
     input->onValueChanged.Add(Bind(panel, &RankingPanel::OnNameChanged));
     decide.button->onClick.Add(Bind(panel, &RankingPanel::ClickNameDecide));
     return Bind(panel, &RankingPanel::Open);

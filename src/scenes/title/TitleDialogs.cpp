@@ -36,7 +36,7 @@ void AddLessonRow(Node list, int number, Action start) {
     const Node row = Fill(Row(button.face), {.left = 18, .right = 12});
     const Node disc = NodeOf(Picture(row, sprite::Circle, Vec2(52), theme::Blue));
     Fill(ValueLabel(disc, {.heavy = true, .oneLine = true}))->SetText(std::to_string(number + 1));
-    Sized(Label(row, lesson.name, {.size = 32, .heavy = true, .align = Align::Start, .oneLine = true}), {140, 0});
+    Sized(Label(row, lesson.name, {.size = 32, .heavy = true, .align = Align::Start, .oneLine = true}), {172, 0});
     Flex(Label(row, lesson.summary, {.size = 24, .color = theme::Mist, .align = Align::Start, .oneLine = true}));
     Picture(row, sprite::IconChevronRight, Vec2(32), theme::Mist);
 }

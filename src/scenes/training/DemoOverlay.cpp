@@ -25,7 +25,7 @@ namespace animate = engine::animate;
 /// The camera's view is always in the middle of the screen, so the panel is laid out around it.
 constexpr Vec2 WindowSize{612, 576};
 constexpr float PanelMargin = 28;
-constexpr float RoomAboveWindow = 188;
+constexpr float RoomAboveWindow = 164;
 constexpr float RoomBelowWindow = theme::ButtonHeight + 2 * PanelMargin;
 constexpr float PopSeconds = 0.26F;
 
@@ -98,7 +98,7 @@ PanelParts BuildPanel(Node canvas) {
                                 {"", animate::Alpha, {{0, 0}, {0.1F, 1}}}}});
     PerLesson(panel, [&](int number) { return TitlePlate(panel, Lessons.at(number).title)->GetNode().Parent(); });
 
-    const auto words = Put(ValueLabel(panel, {.size = 28}), anchor::Top, {0, -48}, {WindowSize.x, 128});
+    const auto words = Put(ValueLabel(panel, {.size = 28}), anchor::Top, {0, -48}, {WindowSize.x, 104});
     return {.description = panel.Add<DemoPlayText>({words}),
             .actions = Put(Row(panel), anchor::Bottom, {0, PanelMargin}, {WindowSize.x, theme::ButtonHeight})};
 }

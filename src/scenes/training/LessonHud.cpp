@@ -46,7 +46,7 @@ private:
 /// Gives the bar.
 Ref<ui::Image> BuildReminder(Node hud) {
     const Node card = Put(Box(hud, "Reminder", CardSize), anchor::Top, {0, -CardTop});
-    Paint(card, sprite::Round24, theme::Panel);
+    Paint(card, sprite::Card);
     PerLesson(card, [&](int number) {
         return NodeOf(Fill(Label(card, Lessons.at(number).reminder, {.size = 32, .heavy = true, .oneLine = true}),
                            {.left = theme::Gap, .top = 4, .right = theme::Gap, .bottom = 28}));
@@ -135,8 +135,7 @@ void BuildTopBar(Node canvas, Ref<TrainingGameController> controller, Ref<Tutori
         Put(Box(canvas, "Top Bar", {CardSize.x, theme::SmallestHitArea}), anchor::Top, {0, -theme::Margin});
     PerLesson(canvas, [&](int) { return bar; });
     PerLesson(bar, [&](int number) { return LessonNumber(bar, number); });
-    Put(IconButton(bar, "Pause", sprite::IconPause, Bind(controller, &TrainingGameController::ForcedPauseButton)),
-        anchor::Right);
+    Put(PauseButton(bar, Bind(controller, &TrainingGameController::ForcedPauseButton)), anchor::Right);
     if (!*TutorialCheck::OnceTutorial) {
         Put(Button(bar, text::SkipTutorial, Bind(tutorialCheck, &TutorialCheck::ClickTutorialAllSkip),
                    {.tone = Tone::Quiet, .textSize = 28}),

@@ -32,7 +32,7 @@ Node BuildLessonDialog(Node parent, const LessonWords& lesson, Ref<TrainingGameC
 Node BuildClosingDialog(Node parent, Ref<TrainingGameController> controller) {
     const DialogParts dialog = Dialog(parent, {.title = text::TrainingDone, .canCloseBack = false});
     dialog.root.Add<PlaySound>(SoundName::Se::ME_ResultClear, true);
-    Confetti(dialog.root);
+    Confetti(dialog);
     AddTrophy(dialog.body);
     Label(dialog.body, text::TrainingDoneHeading, style::Heading);
     Label(dialog.body, text::TrainingDoneWords);

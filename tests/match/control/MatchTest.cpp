@@ -209,7 +209,7 @@ TEST_F(Match, AMilestoneHoldsTheMatchAndLeavesTheSoundAsChosen) {
     EndRally(true);
     Seconds(10);
     EXPECT_TRUE(ball->rallyEnd);
-    EXPECT_EQ(Words("Milestone Dialog"), "Well played!\nYou've reached 2 points.|Play on|MILESTONE");
+    EXPECT_EQ(Words("Milestone Dialog"), "Well played!\nYou've reached 2 points.|Play on|Milestone");
     EXPECT_FALSE(Kitebase::Sound::SoundManager::Mute::Bgm());
     EXPECT_TRUE(Kitebase::Sound::SoundManager::Mute::Se());
     Click("PlayOn");

@@ -77,7 +77,7 @@ TEST_F(LotteryTest, DrawingAgainLevelsUpUntilTheCoinsRunOut) {
     OpenWith(250);
     Click("Draw");
     Seconds(3.2);
-    EXPECT_EQ(Words("Prize Dialog"), "SUPER RARE|You won\nSpiderShot8ST!|Draw again|100|Close|YOUR PRIZE");
+    EXPECT_EQ(Words("Prize Dialog"), "SUPER RARE|You won\nSpiderShot8ST!|Draw again|100|Close|Your prize");
     EXPECT_EQ(VisibleChildren("Level Stars"), 0);
 
     Click("DrawAgain");
