@@ -55,10 +55,14 @@ DesktopGame::DesktopGame(const Options& options)
     assembly_.emplace(Assembly::Platform{clock_, save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
 }
 
-bool DesktopGame::Play() {
+void DesktopGame::Launch() {
     engine::Screen::SetSize(window_.PixelSize());
     run_.Launch(scenes::Program());
     window_.Show();
+}
+
+bool DesktopGame::Play() {
+    Launch();
     // Also when drawing fails, what the player has earned is saved.
     const engine::Finally quit([this] {
         run_.Quit();

@@ -31,6 +31,12 @@ public:
     /// From launch to quit. False when the game had to give up, and has said why.
     [[nodiscard]] bool Play();
 
+    /// For whoever feeds the frames instead of `Play`, as the benchmark does.
+    void Launch();
+    engine::Run& GetRun() { return run_; }
+    Window& GetWindow() { return window_; }
+    engine::Renderer& GetRenderer() { return renderer_; }
+
 private:
     void ReportDamagedSave() const;
     std::string ChooseServer(const std::string& urlOption);

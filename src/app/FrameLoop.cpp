@@ -37,10 +37,14 @@ void FrameLoop::Play() {
     CatchQuitSignals();
     engine::Log::Info("Running on the {0} display driver", SDL_GetCurrentVideoDriver());
     while (!Application::QuitRequested() && !signalled.exchange(false)) {
-        std::this_thread::sleep_until(pacer_.NextFrameDue());
-        PollEvents();
-        paused_ ? Idle() : PlayDueFrames();
+        Turn();
     }
+}
+
+void FrameLoop::Turn() {
+    std::this_thread::sleep_until(pacer_.NextFrameDue());
+    PollEvents();
+    paused_ ? Idle() : PlayDueFrames();
 }
 
 void FrameLoop::PlayDueFrames() {

@@ -21,6 +21,8 @@ public:
 
     /// Returns when the game quits, the window is closed, or SIGINT or SIGTERM arrives.
     void Play();
+    /// Waits for the next frame to fall due, takes the events, and plays and draws; or idles while minimised.
+    void Turn();
 
 private:
     void PlayDueFrames();

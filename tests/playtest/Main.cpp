@@ -1,6 +1,7 @@
 // Plays the real game headless on a virtual clock. Each command prints one JSON object as its last line, and exits
 // non-zero on a fault.
 
+#include "playtest/commands/Bench.h"
 #include "playtest/commands/Lessons.h"
 #include "playtest/commands/Match.h"
 #include "playtest/commands/Shots.h"
@@ -48,6 +49,14 @@ int Main(int argc, char** argv) {
     command = AddCommand(app, "tour", "A picture and an inspection of every screen and dialog", PlayTour, tour, report);
     command->add_option("--lang", tour.language)->check(CLI::IsMember({"en", "ja"}));
     command->add_option("--out", tour.folder, "The folder for the pictures")->required();
+
+    BenchOptions bench;
+    command = AddCommand(app, "bench", "Frame times, launch, scene loads and memory", Bench, bench, report);
+    command->add_option("--seed", bench.seed);
+    command->add_option("--seconds", bench.seconds, "How long to play matches")->check(CLI::PositiveNumber);
+    command->add_option("--only", bench.only, "One part alone, in this process")
+        ->check(CLI::IsMember({"frames", "launch", "scenes"}));
+    command->add_option("--data-dir", bench.dataFolder, "The save that --only launch starts from");
 
     try {
         app.parse(argc, argv);

@@ -36,7 +36,10 @@ void MatchStage::LoadMatch(bool playerAlwaysServes) {
 }
 
 std::optional<Umpire::Shot> MatchStage::Play() {
-    if (AnswerDialog()) {
+    if (const Node button = ButtonInTheWay(*ball)) {
+        player.LetGo();
+        Frames();
+        Tap(button);
         return std::nullopt;
     }
     player.Act();
@@ -44,21 +47,18 @@ std::optional<Umpire::Shot> MatchStage::Play() {
     return umpire_->Watch();
 }
 
-bool MatchStage::AnswerDialog() {
+Node MatchStage::ButtonInTheWay(const BallBase& ball) {
     // Searching the scene takes longer than a frame of play, so it is done only now and then.
     constexpr int FramesBetweenLooks = 30;
-    if (Time::FrameCount() % FramesBetweenLooks != 0 || (ball->play && !ball->rallyEnd)) {
-        return false;
+    if (Time::FrameCount() % FramesBetweenLooks != 0 || (ball.play && !ball.rallyEnd)) {
+        return {};
     }
     for (const char* name : {"Close Ad", "StartMatch", "PlayOn", "GiveUp"}) {
         if (const Node button = FindVisible(name)) {
-            player.LetGo();
-            Frames();
-            Tap(button);
-            return true;
+            return button;
         }
     }
-    return false;
+    return {};
 }
 
 void MatchStage::ReportFaults(Report& report) {

@@ -21,6 +21,9 @@ public:
     /// just ended, if one has.
     std::optional<Umpire::Shot> Play();
 
+    /// The button that would clear a dialog away. It looks only now and then, and never while the ball is in flight.
+    static Node ButtonInTheWay(const BallBase& ball);
+
     /// Adds the exceptions that the game has logged.
     void ReportFaults(Report& report);
 
@@ -31,8 +34,6 @@ public:
     Ref<ScoreManager> score;
 
 private:
-    bool AnswerDialog();
-
     std::optional<Umpire> umpire_;
 };
 

@@ -15,11 +15,15 @@ void GameStage::Launch(int firstScene) {
     run->Launch(std::move(program));
 }
 
-void GameStage::LaunchAsRegular(SceneName scene) {
+void GameStage::BecomeRegular() {
     Data::SetTutorialPlay(1);
     Data::SetFirstFreeGacha(false);
     Data::SetIsOpenFreeGacha(true);
-    Data::SetLoginBonusDateTime(clock.UtcNow());
+    Data::SetLoginBonusDateTime(engine::Use<engine::Clock>().UtcNow());
+}
+
+void GameStage::LaunchAsRegular(SceneName scene) {
+    BecomeRegular();
     // A game started in a later scene comes back to it after start-up.
     Launch(static_cast<int>(scene == SceneName::Title ? SceneName::ATT : scene));
     if (!Reaches(scene)) {
@@ -27,11 +31,12 @@ void GameStage::LaunchAsRegular(SceneName scene) {
     }
 }
 
+bool GameStage::IsOpen(SceneName scene) {
+    return engine::Scene::ActiveIndex() == static_cast<int>(scene) && !SceneLoader::IsActive();
+}
+
 bool GameStage::Reaches(SceneName scene, double limitSeconds) {
-    const auto isOpen = [scene] {
-        return engine::Scene::ActiveIndex() == static_cast<int>(scene) && !SceneLoader::IsActive();
-    };
-    return Until(isOpen, limitSeconds);
+    return Until([scene] { return IsOpen(scene); }, limitSeconds);
 }
 
 void GameStage::Equip() {

@@ -18,10 +18,14 @@ public:
 
     /// Starts the whole game in the scene with this build index, on the present run.
     void Launch(int firstScene = 0);
-    /// Launches the game for a player who is past the tutorial and the free draw and has had the day's bonus, and plays
-    /// through start-up to the scene, so that the title has no dialog up. Values stored before the call are kept.
+    /// Stores that the player is past the tutorial and the free draw and has had the day's bonus, so that the title
+    /// will have no dialog up.
+    static void BecomeRegular();
+    /// Launches the game for such a player, and plays through start-up to the scene. Values stored before are kept.
     void LaunchAsRegular(SceneName scene = SceneName::Title);
-    /// Plays until the scene is the active one and no fade covers it; false if that takes longer than the limit.
+    /// The scene is the active one, and no fade covers it.
+    static bool IsOpen(SceneName scene);
+    /// Plays until the scene is open; false if that takes longer than the limit.
     [[nodiscard]] bool Reaches(SceneName scene, double limitSeconds = 20);
 
     /// Like the save, these outlive runs.

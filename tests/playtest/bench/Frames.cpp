@@ -1,0 +1,153 @@
+#include "playtest/bench/Frames.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "foundation/scene/SceneChange.h"
+#include "match/ball/BallBase.h"
+#include "match/control/PlayGameController.h"
+#include "playtest/MatchStage.h"
+#include "playtest/bench/DesktopStage.h"
+#include "playtest/bench/Floor.h"
+#include "playtest/bench/Gauges.h"
+
+namespace playtest {
+namespace {
+
+constexpr int FramesPerFloor = 3;
+/// For a screen on which nothing is played.
+constexpr int WatchedFrames = 180;
+constexpr double Rare = 0.99;
+
+class FrameBench {
+public:
+    explicit FrameBench(std::uint64_t seed) : player_(seed, Player::Practised) {
+        stage_.Await(SceneName::Title);
+        engine::Random::Seed(seed);
+        // The floor's first frame compiles its shader.
+        TimeFloor();
+    }
+
+    /// The median frame of the screen as it stands.
+    double Watch() {
+        Samples frames;
+        Measure([&frames](const DesktopStage::Cost& cost) { frames.Add(cost.milliseconds); },
+                [this] { stage_.Frames(WatchedFrames); });
+        return frames.Median();
+    }
+
+    void LoadMatch() {
+        const Ref<BallBase> previous = ball_;
+        PlayGameController::StartGame(false, false, false);
+        static_cast<void>(stage_.Until([previous] { return !previous; }));
+        stage_.Await(SceneName::Game);
+        ball_ = engine::Scene::Find<BallBase>();
+        player_.Enter();
+    }
+
+    /// One match after another.
+    void Play(double seconds) {
+        const double end = NowMilliseconds() + seconds * 1000;
+        while (NowMilliseconds() < end || rally.Count() == 0) {
+            if (*GameControllerBase::gameEnd) {
+                LoadMatch();
+            }
+            Measure([this](const DesktopStage::Cost& cost) { NoteMatchFrame(cost); }, [this] { PlayOn(); });
+        }
+        player_.LetGo();
+    }
+
+    void OpenLesson() {
+        SceneChange::FadeCanvasGroup(SceneName::Title);
+        stage_.Await(SceneName::Title);
+        stage_.Click("Training");
+        stage_.Click("PickSmash");
+        stage_.Await(SceneName::Training);
+    }
+
+    const std::vector<std::string>& Faults() const { return stage_.faults; }
+
+    Samples floor;
+    /// Every frame of a match: also those of scoring, saving and dialogs.
+    Samples match;
+    // Of the frames that begin or end with the ball in flight.
+    Samples rally;
+    Samples logic;
+    Samples allocations;
+    Samples drawCalls;
+
+private:
+    void Measure(const std::function<void(const DesktopStage::Cost&)>& note, const Action& play) {
+        stage_.onFrame = [&](const DesktopStage::Cost& cost) {
+            note(cost);
+            if (Time::FrameCount() % FramesPerFloor == 0) {
+                floor.Add(TimeFloor());
+            }
+        };
+        play();
+        stage_.onFrame = nullptr;
+    }
+
+    double TimeFloor() {
+        const double start = NowMilliseconds();
+        floorPicture_.Draw();
+        stage_.Show();
+        return NowMilliseconds() - start;
+    }
+
+    void PlayOn() {
+        if (const Node button = MatchStage::ButtonInTheWay(*ball_)) {
+            player_.LetGo();
+            stage_.Frames();
+            stage_.Tap(button);
+        } else {
+            player_.Act();
+            stage_.Frames();
+        }
+    }
+
+    void NoteMatchFrame(const DesktopStage::Cost& cost) {
+        match.Add(cost.milliseconds);
+        const bool inFlight = ball_->play && !ball_->rallyEnd;
+        if (std::exchange(wasInFlight_, inFlight) || inFlight) {
+            rally.Add(cost.milliseconds);
+            logic.Add(cost.logicMilliseconds);
+            allocations.Add(cost.allocations);
+            drawCalls.Add(cost.drawCalls);
+        }
+    }
+
+    DesktopStage stage_;
+    Floor floorPicture_;
+    Player player_;
+    Ref<BallBase> ball_;
+    bool wasInFlight_ = false;
+};
+
+} // namespace
+
+Report MeasureFrames(std::uint64_t seed, double matchSeconds) {
+    FrameBench bench(seed);
+    const double title = bench.Watch();
+    bench.LoadMatch();
+    const double dialog = bench.Watch();
+    bench.Play(matchSeconds);
+    bench.OpenLesson();
+    const double demonstration = bench.Watch();
+
+    return {{{"floor_ms", bench.floor.Median()},
+             {"floor_p99_ms", bench.floor.Quantile(Rare)},
+             {"title_ms", title},
+             {"match_ms", bench.rally.Median()},
+             {"match_p99_ms", bench.match.Quantile(Rare)},
+             {"match_worst_ms", bench.match.Most()},
+             {"dialog_ms", dialog},
+             {"demonstration_ms", demonstration},
+             {"logic_ms", bench.logic.Median()},
+             {"allocations_per_frame", bench.allocations.Mean()},
+             {"draw_calls", static_cast<int>(bench.drawCalls.Most())},
+             {"rally_frames", bench.rally.Count()},
+             {"rss_mb", PeakResidentMegabytes()}},
+            bench.Faults()};
+}
+
+} // namespace playtest
