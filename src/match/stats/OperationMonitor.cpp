@@ -2,6 +2,7 @@
 
 #include "foundation/data/Data.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -104,7 +105,7 @@ void OperationMonitor::BattleEnd() {
     if (hits <= 0) {
         return;
     }
-    const int slot = Data::RallyAverageNumber();
+    const int slot = std::clamp(Data::RallyAverageNumber(), 0, Data::RallyAverageSlots - 1);
     Data::RallyAverageRecord(slot, static_cast<float>(hits) / static_cast<float>(rallyAverageList.size()));
-    Data::SetRallyAverageNumber(slot < Data::RallyAverageSlots - 1 ? slot + 1 : 0);
+    Data::SetRallyAverageNumber((slot + 1) % Data::RallyAverageSlots);
 }

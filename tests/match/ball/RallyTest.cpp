@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/data/Data.h"
+#include "foundation/sound/SoundManager.h"
 #include "match/ball/BallBase.h"
 #include "match/ball/RigidBodyChenge.h"
 #include "match/camera/CameraMove.h"
@@ -93,6 +94,8 @@ protected:
         enemy->StatusCheck();
         enemy->enemyStyle = style;
         enemy->EnemyRacketHit();
+        // No time passes between these shots, so their sounds would pile up.
+        Kitebase::Sound::SoundManager::StopSe();
     }
 
     Ref<PlayGameController> game;

@@ -76,6 +76,10 @@ TEST_F(Statistics, TheMeanOfTheRalliesWithAHitGoesRoundTheRing) {
     monitor.BattleEnd();
     EXPECT_EQ(Data::RallyAverageLoad(9), 3.5F);
     EXPECT_EQ(Data::RallyAverageNumber(), 0);
+
+    Data::SetRallyAverageNumber(-7);
+    monitor.BattleEnd();
+    EXPECT_EQ(Data::RallyAverageLoad(0), 3.5F) << "a damaged slot number is brought back into the ring";
 }
 
 } // namespace
