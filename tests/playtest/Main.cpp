@@ -4,6 +4,8 @@
 #include "playtest/commands/Bench.h"
 #include "playtest/commands/Lessons.h"
 #include "playtest/commands/Match.h"
+#include "playtest/commands/MonkeyRun.h"
+#include "playtest/commands/Saves.h"
 #include "playtest/commands/Shots.h"
 #include "playtest/commands/Tour.h"
 
@@ -57,6 +59,21 @@ int Main(int argc, char** argv) {
     command->add_option("--only", bench.only, "One part alone, in this process")
         ->check(CLI::IsMember({"frames", "launch", "scenes"}));
     command->add_option("--data-dir", bench.dataFolder, "The save that --only launch starts from");
+
+    MonkeyOptions monkey;
+    command = AddCommand(app, "monkey", "Random input, restarts and troubles", PlayMonkey, monkey, report);
+    command->add_option("--seed", monkey.seed, "The same seed gives the same game");
+    command->add_option("--frames", monkey.frames)->check(CLI::PositiveNumber);
+    command->add_flag("--verbose", monkey.verbose, "Print every deed and log line as it comes, as for a crash");
+    command->add_flag("--twice", monkey.twice, "Play it again, and fail if anything differs");
+    command->add_option("--screenshot", monkey.screenshot, "A file for a picture of the last frame");
+    command->add_option("--sabotage", monkey.sabotage, "Plant a fault, to see it found")
+        ->check(CLI::IsMember(SabotageNames()));
+
+    SavesOptions saves;
+    command = AddCommand(app, "saves", "Play with each stored value damaged", PlaySaves, saves, report);
+    command->add_option("--together", saves.together, "Values damaged in one launch")->check(CLI::PositiveNumber);
+    command->add_flag("--verbose", saves.verbose, "Name each damage before it is tried, as for a crash");
 
     try {
         app.parse(argc, argv);

@@ -17,11 +17,16 @@ constexpr float PausedFrameSeconds = 0.015F;
 /// Newest last.
 RunLocal<std::vector<Ref<DialogOpenClose>>> openDialogs;
 
+/// Those of dialogs that were hidden or destroyed without being closed.
+void DropStaleEntries() {
+    std::erase_if(*openDialogs,
+                  [](Ref<DialogOpenClose> dialog) { return !dialog || !dialog->GetNode().IsActiveInHierarchy(); });
+}
+
 } // namespace
 
 bool DialogOpenClose::CloseDialog() {
-    std::erase_if(*openDialogs,
-                  [](Ref<DialogOpenClose> dialog) { return !dialog || !dialog->GetNode().IsActiveInHierarchy(); });
+    DropStaleEntries();
     if (openDialogs->empty()) {
         return true;
     }
@@ -29,6 +34,10 @@ bool DialogOpenClose::CloseDialog() {
         newest->End();
     }
     return false;
+}
+
+std::size_t DialogOpenClose::ListedCount() {
+    return openDialogs->size();
 }
 
 void DialogOpenClose::Open() {
@@ -61,6 +70,8 @@ void DialogOpenClose::OnEnable() {
 
     frameAnim->SetController(dialogFrameOpenAnim);
     backFilterAnim->SetController(dialogFilterOpenAnim);
+    DropStaleEntries();
+    std::erase(*openDialogs, Ref<DialogOpenClose>(this));
     openDialogs->emplace_back(this);
 }
 

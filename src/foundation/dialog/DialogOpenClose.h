@@ -22,6 +22,8 @@ public:
     /// The back key: closes the newest open dialog, if that allows it. True when none was open, which leaves the key
     /// to the screen.
     static bool CloseDialog();
+    /// How many entries the back key has to choose from, stale ones included.
+    static std::size_t ListedCount();
 
     /// Does nothing to a dialog that is still closing.
     void Open();

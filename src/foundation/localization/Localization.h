@@ -73,6 +73,7 @@ public:
     void SetMainLanguage(std::string_view languageName);
     const std::vector<std::string>& Keys() const { return _keys; }
     const std::vector<KeyValue>& Rows() const { return _data; }
+    std::size_t LabelCount() const { return _keyAndTextList.size(); }
 
 private:
     int MainLanguageIndex() const { return GetLanguageIndex(MainLanguage()); }
