@@ -1,6 +1,6 @@
 // Linked into every sanitized program, so that the leak check reports our leaks and not the graphics driver's.
 
-// NOLINTBEGIN(readability-identifier-naming, bugprone-reserved-identifier): these are looked up by name.
+// NOLINTBEGIN(bugprone-reserved-identifier): these are looked up by name.
 extern "C" {
 
 /// Keeps the driver loaded after the last window has closed: what it holds stays reachable, and its name known.
@@ -18,4 +18,4 @@ const char* __lsan_default_options() {
 }
 
 } // extern "C"
-// NOLINTEND(readability-identifier-naming, bugprone-reserved-identifier)
+// NOLINTEND(bugprone-reserved-identifier)

@@ -34,8 +34,8 @@ int DesktopGame::Main(int count, const char* const* arguments) try {
         return *status;
     }
     // A closed socket or a file that may not grow is then an error to handle, and not the end of the process.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     engine::Assets::CheckComplete();
     return DesktopGame(std::get<Options>(command)).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

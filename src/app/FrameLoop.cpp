@@ -24,7 +24,7 @@ std::atomic<bool> signalled = false;
 
 void CatchQuitSignals() {
     for (const int signal : {SIGINT, SIGTERM}) {
-        std::signal(signal, [](int) { signalled = true; });
+        static_cast<void>(std::signal(signal, [](int) { signalled = true; }));
     }
 }
 

@@ -62,7 +62,7 @@ public:
 
 private:
     void Configure() {
-        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the library takes the pool over.
+        // The library takes the pool over.
         http_.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
         http_.set_socket_options(SetSocketOptions);
         http_.set_tcp_nodelay(true);

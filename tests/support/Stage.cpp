@@ -25,8 +25,8 @@ void Stage::Seconds(double seconds) {
 }
 
 bool Stage::Until(const std::function<bool()>& condition, double limitSeconds) {
-    for (double elapsed = 0; !condition(); elapsed += FrameSeconds) {
-        if (elapsed >= limitSeconds) {
+    for (int frames = 0; !condition(); ++frames) {
+        if (frames * double{FrameSeconds} >= limitSeconds) {
             return false;
         }
         PlayFrame();

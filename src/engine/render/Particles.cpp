@@ -48,7 +48,9 @@ void Particles::OnLateFrame() {
         particle.age += seconds;
     }
     std::erase_if(particles_, [this](const Particle& particle) { return particle.age >= style_.lifetime; });
-    for (owed_ += style_.rate * seconds; owed_ >= 1; --owed_) {
+    owed_ += style_.rate * seconds;
+    while (owed_ >= 1) {
+        --owed_;
         Emit();
     }
     InvalidateMesh();

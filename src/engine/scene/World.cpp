@@ -111,7 +111,7 @@ void World::Doom(Node node) {
 }
 
 void World::DestroyDoomed() {
-    // By index: a callback may doom more.
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may doom more.
     for (std::size_t i = 0; i < doomed_.size(); ++i) {
         if (doomed_[i]) {
             DestroyNow(doomed_[i]);
@@ -128,6 +128,7 @@ void World::Clear(bool includingKept) {
 
 void World::Visit(const std::function<void(Node)>& visitor) const {
     for (const NodeData* root : {kept_.get(), scene_.get()}) {
+        // NOLINTNEXTLINE(modernize-loop-convert): the visitor may add nodes.
         for (std::size_t i = 0; i < root->children.size(); ++i) {
             root->children[i].Visit(visitor);
         }

@@ -32,7 +32,8 @@ std::size_t LinesThatFit(float height, float size, float lineHeight) {
 /// Breaks the lines at the largest size that fits, or else at the least that is allowed, and gives that size.
 float ShrinkToFit(Paragraph& paragraph, const TextStyle& style, Vec2 box) {
     const float least = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
-    for (float size = style.size;; size = std::max(least, size - 1)) {
+    float size = style.size;
+    while (true) {
         const float room = (box.x + Slack) / size;
         const bool wordsAreWhole = paragraph.BreakLines(style.wrap ? room : Unbounded);
         const bool fits =
@@ -40,6 +41,7 @@ float ShrinkToFit(Paragraph& paragraph, const TextStyle& style, Vec2 box) {
         if ((fits && wordsAreWhole) || !(size > least)) {
             return size;
         }
+        size = std::max(least, size - 1);
     }
 }
 
@@ -74,7 +76,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
     float baseline = top - pitch / 2 - OpticalMiddle * size;
 
     glyphs.clear();
-    for (std::size_t i = 0; i < shown; ++i, baseline -= pitch) {
+    for (std::size_t i = 0; i < shown; ++i) {
         Paragraph::Line line = lines[i];
         Paragraph::Character ellipsis;
         const bool hidesTheRest = i + 1 == shown && shown < lines.size();
@@ -93,6 +95,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
             Append(*this, character, pen);
         }
         Append(*this, ellipsis, pen);
+        baseline -= pitch;
     }
 }
 

@@ -7,8 +7,8 @@
 #include "engine/core/RunLocal.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/data/BoosterEntries.h"
+#include "foundation/debug/DeveloperSwitch.h"
 #include "foundation/time/TimeManager.h"
-#include "match/control/GameControllerBase.h"
 #include "server/Url.h"
 #include "server/api/HistoryConfig.h"
 #include "server/api/HistoryController.h"
@@ -95,7 +95,7 @@ void PostCoinHistory(Operation operation, Type type, int num, int sub_int, std::
     engine::Log::Guarded([&] {
         HistoryController controller(Url::Main());
         (controller.*operation)(Data::GenerateId(), HistoryConfig::GetName(type), static_cast<int>(type), num,
-                                Data::CoinCount(), GameControllerBase::IsDebug ? 1 : 0, sub_int, sub_string,
+                                Data::CoinCount(), DeveloperSwitch ? 1 : 0, sub_int, sub_string,
                                 engine::Use<services::Device>().AppVersion())
             .Detach();
     });

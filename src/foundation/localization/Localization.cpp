@@ -122,7 +122,7 @@ std::vector<std::string_view> Localization::Languages() const {
 }
 
 int Localization::GetLanguageIndex(std::string_view languageName) const {
-    const auto found = std::ranges::find(_languages, languageName, services::NameOf);
+    const auto found = std::ranges::find(_languages, services::SystemLanguageNamed(languageName));
     return found != _languages.end() ? static_cast<int>(found - _languages.begin()) : 0;
 }
 

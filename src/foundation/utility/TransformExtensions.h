@@ -142,7 +142,7 @@ float GetForwardDiffPoint(Vec2 forward);
 
 } // namespace TransformExtensions
 
-/// The framework's name for the three-dimensional setters.
+/// The three-dimensional setters also go by this name.
 namespace KB::TransformExtensions {
 
 namespace Full = ::TransformExtensions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "foundation/debug/DeveloperSwitch.h"
 
 class CameraMove;
 class DialogOpenClose;
@@ -10,8 +11,7 @@ class PlayerRacket;
 /// rackets share.
 class GameControllerBase : public engine::Component {
 public:
-    /// The developer switch.
-    static constexpr bool IsDebug = false;
+    static constexpr bool IsDebug = DeveloperSwitch;
 
     bool Pause() const { return pause; }
     bool PlayerShot() const { return playerShot; }

@@ -51,8 +51,6 @@ constexpr auto FamilyNames = std::to_array<Word>({
     {"ウェストリ", "Westri", "韦斯特里"},
 });
 
-constexpr int Countries = static_cast<int>(Country::Monaco) + 1;
-
 } // namespace
 
 EnemyName NameOfEnemy(int row) {
@@ -62,6 +60,6 @@ EnemyName NameOfEnemy(int row) {
         .japanese = engine::Format("{0}・{1}", given.japanese, family.japanese),
         .latin = engine::Format("{0} {1}", given.latin, family.latin),
         .chinese = engine::Format("{0}·{1}", given.chinese, family.chinese),
-        .country = static_cast<Country>(row % Countries),
+        .country = static_cast<Country>(row % CountryCount),
     };
 }

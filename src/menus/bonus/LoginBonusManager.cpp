@@ -7,6 +7,7 @@
 #include "foundation/localization/Localization.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/time/TimeManager.h"
+#include "foundation/utility/Utility.h"
 #include "menus/bonus/LoginBonusIcon.h"
 #include "monetization/ads/AdPresenter.h"
 #include "server/Url.h"
@@ -114,13 +115,11 @@ void LoginBonusManager::ShowBonus(const DLB& bonus) const {
 }
 
 void LoginBonusManager::CreateIcons() {
-    const Node original = view.loginBonusIconOriginal->GetNode();
-    original.SetActive(false);
-    for (int day = 1; const DLB& bonus : Cycle) {
-        const Ref<LoginBonusIcon> icon = engine::Copy(view.loginBonusIconOriginal, original.Parent());
-        icon->Fill(engine::Format(Localization::GetText(DayKey), day++), SpriteOf(bonus), bonus.amount);
-        icon->GetNode().SetActive(true);
-        loginBonusIconArray.push_back(icon);
+    loginBonusIconArray = Utility::Clone(view.loginBonusIconOriginal, static_cast<int>(Cycle.size()));
+    for (std::size_t day = 0; day < Cycle.size(); ++day) {
+        const DLB& bonus = Cycle.at(day);
+        loginBonusIconArray[day]->Fill(engine::Format(Localization::GetText(DayKey), day + 1), SpriteOf(bonus),
+                                       bonus.amount);
     }
 }
 

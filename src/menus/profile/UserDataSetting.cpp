@@ -3,6 +3,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Scrollbar.h"
 #include "foundation/data/Data.h"
+#include "foundation/utility/Utility.h"
 #include "menus/profile/CountrySet.h"
 #include "menus/startup/MainManager.h"
 
@@ -39,13 +40,9 @@ void UserDataSetting::DataSetButton() {
 }
 
 void UserDataSetting::CreateFlags() {
-    const Node original = view.countrySetOriginal->GetNode();
-    original.SetActive(false);
-    for (int number = 0; number < CountryCount; ++number) {
-        const Ref<CountrySet> flag = engine::Copy(view.countrySetOriginal, original.Parent());
-        flag->NodeCountrySet(this, number);
-        flag->GetNode().SetActive(true);
-        countrySets.push_back(flag);
+    countrySets = Utility::Clone(view.countrySetOriginal, CountryCount);
+    for (int number = 0; const Ref<CountrySet> flag : countrySets) {
+        flag->NodeCountrySet(this, number++);
     }
 }
 

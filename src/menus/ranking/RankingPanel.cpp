@@ -8,8 +8,8 @@
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/ui/RecycleGridLayout.h"
 #include "menus/ranking/RankingNode.h"
+#include "menus/startup/MainManager.h"
 #include "server/Url.h"
-#include "server/api/MainController.h"
 #include "server/api/RankingController.h"
 #include "services/device/Device.h"
 
@@ -24,9 +24,7 @@ constexpr std::string_view PlaceholderName = "Player";
 
 /// What the server has accepted is stored, whether or not the panel is still there.
 Task<> RegisterName(std::string name) {
-    co_await MainController(Url::Main())
-        .UpdateUser(Data::GenerateId(), name, Data::CoinCount(), Data::UseRacket(), Data::LoginCount(),
-                    Data::TutorialPlayNumber(), Data::TutorialSkip());
+    co_await MainManager::SendProfile(name);
     Data::SetUserName(name);
     Data::SetIsOpenRanking(true);
 }

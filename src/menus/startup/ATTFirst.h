@@ -4,8 +4,7 @@
 
 class ATTManager;
 
-/// The script of the first scene: it starts the music and goes on to scene `Main`, whatever becomes of the consent
-/// step.
+/// Runs the first scene: it starts the music and goes on to scene `Main`, whatever becomes of the consent step.
 class ATTFirst final : public engine::Component {
 public:
     struct View {

@@ -202,13 +202,15 @@ Task<> MainManager::SendReferrer() {
 }
 
 void MainManager::UpdateUserData() {
-    if (Data::GenerateId().empty()) {
-        return;
+    if (!Data::GenerateId().empty()) {
+        SendProfile(Data::UserName()).Detach();
     }
-    MainController(Url::Main())
-        .UpdateUser(Data::GenerateId(), Data::UserName(), Data::CoinCount(), Data::UseRacket(), Data::LoginCount(),
-                    Data::TutorialPlayNumber(), Data::TutorialSkip())
-        .Detach();
+}
+
+Task<> MainManager::SendProfile(std::string_view name) {
+    return MainController(Url::Main())
+        .UpdateUser(Data::GenerateId(), name, Data::CoinCount(), Data::UseRacket(), Data::LoginCount(),
+                    Data::TutorialPlayNumber(), Data::TutorialSkip());
 }
 
 // The server's tuning values

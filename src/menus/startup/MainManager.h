@@ -34,6 +34,8 @@ public:
 
     /// Sends the player's profile without waiting. Does nothing without an account.
     static void UpdateUserData();
+    /// Sends it under this name, for a caller who needs to know that it arrived.
+    static Task<> SendProfile(std::string_view name);
 
     /// These two do nothing without a web-analytics client, which a player without an account does not have.
     static void LogScreen(std::string_view sceneName);

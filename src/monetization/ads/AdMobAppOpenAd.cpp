@@ -6,7 +6,7 @@
 
 using engine::DateTime;
 
-void AdMobAppOpenAd::Show(Action closed, bool forceShow) {
+void AdMobAppOpenAd::Show(const Action& closed, bool forceShow) {
     if (isShowing) {
         return;
     }

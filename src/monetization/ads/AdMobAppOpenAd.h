@@ -25,7 +25,7 @@ public:
 
     /// `closed` runs when the ad has closed, or when there is none to show. `forceShow` skips the draw, and waits a
     /// little for an ad to load. Nothing happens while an ad is on screen.
-    void Show(Action closed, bool forceShow);
+    void Show(const Action& closed, bool forceShow);
     /// Loads an ad unless one is usable.
     void Load();
     /// Drops the ad for a new one, unless that is on its way.

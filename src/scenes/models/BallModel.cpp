@@ -7,7 +7,7 @@ namespace scenes::models {
 
 Node BuildBallModel(Node parent, float radius) {
     // Brighter than white, so that even its shaded side stands out from the hall.
-    constexpr Color Glow{1.34F, 1.22F, 1.0F};
+    static constexpr Color Glow{1.34F, 1.22F, 1.0F};
 
     MeshBuilder mesh;
     // A stamp on either side shows the spin.

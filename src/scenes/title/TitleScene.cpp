@@ -2,9 +2,9 @@
 
 #include "menus/booster/BoosterPanel.h"
 #include "menus/life/LifeUseAnim.h"
+#include "menus/life/ShopButton.h"
 #include "menus/lottery/GachaManager.h"
 #include "menus/title/TitleManager.h"
-#include "monetization/purchase/ShopButton.h"
 #include "scenes/booster/BoosterDialogs.h"
 #include "scenes/kit/Screen.h"
 #include "scenes/lottery/Lottery.h"

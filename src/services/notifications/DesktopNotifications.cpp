@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace services {
@@ -25,7 +25,8 @@ void DesktopNotifications::Send(const Notification& notification, std::string_vi
 }
 
 void DesktopNotifications::CancelAll() {
-    std::remove(path_.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
 }
 
 } // namespace services

@@ -109,7 +109,8 @@ void Player::Act() {
         phase_ = Phase::Waiting;
         // The hand drifts back once it has seen the ball leave. After a curve it waits for the landing, since coming
         // back would straighten the ball again.
-        if (!seen.isIncoming && !(stroke_ == Stroke::Curve && ball.noHit && ball.hitIsPlayer1)) {
+        const bool curveIsInFlight = stroke_ == Stroke::Curve && ball.noHit && ball.hitIsPlayer1;
+        if (!seen.isIncoming && !curveIsInFlight) {
             hand_.Reach(OnScreen(0, ReadyZ), skill_.handSpeed / 3);
         }
     }

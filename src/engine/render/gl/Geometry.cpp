@@ -13,6 +13,7 @@ void Fill(GLenum target, const Buffer& buffer, std::span<const Element> elements
 
 void Describe(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex), reinterpret_cast<void*>(offset));
 }
 

@@ -18,9 +18,7 @@ bool AdFullScreenInvoker::IsNetworkReachable() {
 }
 
 void AdFullScreenInvoker::Notify(Action callback) {
-    if (callback) {
-        Log::Guarded(callback);
-    }
+    Log::Guarded([&callback] { engine::Invoke(std::move(callback)); });
 }
 
 void AdFullScreenInvoker::RequestAd() {

@@ -29,7 +29,7 @@ class MessagePackReader::Tokenizer : public msgpack::null_visitor {
 public:
     explicit Tokenizer(std::vector<Token>& tokens) : tokens_(tokens) {}
 
-    // NOLINTBEGIN(readability-identifier-naming): the parser calls these by name.
+    // The parser calls these by name.
     bool visit_nil() { return Add(Nil{}); }
     bool visit_boolean(bool value) { return Add(value); }
     bool visit_positive_integer(std::uint64_t value) {
@@ -47,7 +47,6 @@ public:
     bool end_array() { return Leave(); }
     bool start_map(std::uint32_t count) { return Enter(MapHeader{count}); }
     bool end_map() { return Leave(); }
-    // NOLINTEND(readability-identifier-naming)
 
 private:
     bool Add(Token token) {

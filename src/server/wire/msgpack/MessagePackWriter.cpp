@@ -12,7 +12,7 @@ class Packer : public msgpack::packer<Packer> {
 public:
     explicit Packer(std::string& bytes) : packer(this), bytes_(bytes) {}
 
-    // NOLINTNEXTLINE(readability-identifier-naming): the packer calls it by name.
+    // The packer calls it by name.
     void write(const char* data, std::size_t size) { bytes_.append(data, size); }
 
 private:

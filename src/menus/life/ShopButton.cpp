@@ -1,4 +1,4 @@
-#include "monetization/purchase/ShopButton.h"
+#include "menus/life/ShopButton.h"
 
 #include "menus/life/LifeShop.h"
 #include "monetization/purchase/PurchaseDialog.h"
