@@ -9,6 +9,7 @@
 #include "match/ball/BallShadow.h"
 #include "match/ball/BoundMark.h"
 #include "scenes/Sprites.h"
+#include "scenes/court/BallGlimpse.h"
 #include "scenes/court/MatchTuning.h"
 #include "scenes/models/BallModel.h"
 #include "scenes/models/Table.h"
@@ -94,6 +95,14 @@ Ref<BallMove> BuildBall(Node node, const BallSetting& setting) {
                                           .cutTrail = CutTrail});
     BuildShadow(ball);
     return ball;
+}
+
+void BuildBallGlimpse(Node racket, Ref<BallMove> ball, Node camera) {
+    const Node node = racket.AddChild("BallGlimpse");
+    const auto disc = node.Add<engine::SpriteRenderer>(sprite::Circle, Vec2(2 * ModelRadius));
+    disc->color = Color::Hex(0xFFF8E8, 0.6F);
+    disc->SetEnabled(false);
+    node.Add<BallGlimpse>({ball, ball->GetNode().GetInChildren<BallIntervalMove>()->GetNode(), camera, disc});
 }
 
 } // namespace scenes::court

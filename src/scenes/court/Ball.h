@@ -22,4 +22,7 @@ struct BallSetting {
 /// Makes the node the ball, with its model, trail and glide, and adds its shadow beside it.
 Ref<BallMove> BuildBall(Node node, const BallSetting& setting);
 
+/// Shows the ball through a racket, for as long as that racket is active.
+void BuildBallGlimpse(Node racket, Ref<BallMove> ball, Node camera);
+
 } // namespace scenes::court

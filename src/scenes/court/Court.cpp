@@ -98,6 +98,7 @@ Setting BuildSetting(Node parent, Ref<GameControllerBase> controller) {
                                                           .farServeMarker = AddServeMarker(setting.farRacket),
                                                           .layerMask = ~TouchMask});
     court.camera->ballMove = court.ball;
+    court::BuildBallGlimpse(setting.nearRacket, court.ball, court.camera->GetNode());
     return setting;
 }
 
@@ -110,6 +111,7 @@ Ref<Racket> AddPlayer(const Setting& setting, Node node, Ref<Controller> control
     // It leans forward, or the camera above would see it edge on.
     const Node hand = node.AddChild("Hand");
     hand.SetLocalEulerAngles({38, 0, 0});
+    hand.SetLocalScale(Vec3(0.88F));
 
     const auto racket = node.Add<Racket>(RacketView(setting, node, hand));
     racket->Connect(controller);
