@@ -9,6 +9,7 @@
 #include "playtest/bench/DesktopStage.h"
 #include "playtest/bench/Floor.h"
 #include "playtest/bench/Gauges.h"
+#include "scenes/Texts.h"
 
 namespace playtest {
 namespace {
@@ -60,7 +61,7 @@ public:
         SceneChange::FadeCanvasGroup(SceneName::Title);
         stage_.Await(SceneName::Title);
         stage_.Click("Training");
-        stage_.Click("PickSmash");
+        stage_.Click(text::SmashTitle.name);
         stage_.Await(SceneName::Training);
     }
 
