@@ -53,6 +53,11 @@ void BuildRacketList(Node content, Ref<RacketSelectManager> manager, RacketSelec
     list.scrollView->wheelStep = RacketSelectParameter::Pitch;
     NodeOf(list.scrollbar).SetAnchoredPosition({4 - ListSize.x, 0});
 
+    // Any card can come to the centre, so there is room above the first.
+    const Node hint = Put(Floating(Column(list.content, 4)), anchor::TopLeft, {12, 150 - endRoom}, {CardSize.x, 130});
+    Label(hint, text::BrowseRackets, style::Note);
+    Picture(hint, sprite::IconChevronDown, Vec2(40), theme::Mist);
+
     // A locked card stays tucked away even at the centre, so an arrow points from it to the panel.
     const Node centre = Put(list.root.AddChild("Centre"), anchor::Right, {-48, 0});
     Picture(centre, sprite::IconChevronRight, Vec2(40), theme::Gold);

@@ -97,7 +97,7 @@ Node BuildExitDialog(Node canvas) {
     const ButtonParts quit = PrimaryButton(buttons, text::Yes, Bind(exit, &ExitDialog::GameEscape));
     const ButtonParts link =
         Button(buttons, {}, Bind(exit, &ExitDialog::UrlButtonOpen), {.textSize = theme::SmallestText});
-    Sized(Named(link, "Link"), {135, 0});
+    Sized(Named(link, "Link"), {124, 0});
     Fill(link.label, {.left = 6, .right = 6, .bottom = 8});
     exit->Connect({stay.root, quit.root, link.root, link.label});
     return dialog.root;

@@ -21,8 +21,8 @@ protected:
         Frames(3);
     }
 
-    /// By position in the catalogue. The template comes before them all.
-    static Node NodeAt(std::size_t index) { return FindVisible("Racket Node").Parent().Children()[index + 1]; }
+    /// By position in the catalogue. The scrolling hint and the template come before them all.
+    static Node NodeAt(std::size_t index) { return FindVisible("Racket Node").Parent().Children()[index + 2]; }
     static Ref<ui::Scrollbar> Scrollbar() { return FindVisible("List").GetInChildren<ui::Scrollbar>(); }
     static bool StandsOut(std::size_t index) { return NodeAt(index).Find("Card").LocalPosition().x == 0; }
 

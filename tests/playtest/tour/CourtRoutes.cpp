@@ -43,10 +43,18 @@ void LoseMatch(TourStage& tour) {
     Player server(1, Player::Casual);
     server.Enter();
     const Ref<BallBase> ball = engine::Scene::Find<BallBase>();
-    while (!TourStage::FindVisible("ContinueTitle Dialog")) {
+    while (score->life > 0) {
         PlayUntil(tour, server, [&] { return (ball->play && !ball->rallyEnd) || score->life == 0; });
         LetGo(tour, server);
         tour.Seconds(4);
+    }
+    tour.Await("ContinueTitle Dialog");
+}
+
+void GiveUp(TourStage& tour) {
+    tour.Click("GiveUp");
+    if (TourStage::FindVisible("Close Ad")) {
+        tour.Click("Close Ad");
     }
 }
 
@@ -132,16 +140,19 @@ void TourMatch(TourStage& tour) {
     tour.Click("PlayOn");
 
     LoseMatch(tour);
-    tour.Seconds(1);
     tour.Picture("match-continue");
-    tour.Click("GiveUp");
-    if (TourStage::FindVisible("Close Ad")) {
-        tour.Click("Close Ad");
-    }
+    GiveUp(tour);
     tour.Picture("rating");
     tour.Click("Stars");
     tour.Visit("Rate", "rating-help");
-    tour.Visit("Close", "result");
+    tour.Visit("Close", "result-record");
+
+    tour.Click("Retry");
+    tour.Click("PlayMatch");
+    tour.Click("StartMatch");
+    LoseMatch(tour);
+    GiveUp(tour);
+    tour.Picture("result");
 }
 
 } // namespace playtest

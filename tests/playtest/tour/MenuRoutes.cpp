@@ -1,6 +1,8 @@
 #include "foundation/data/Data.h"
+#include "foundation/data/ServerSave.h"
 #include "match/master/MstData.h"
 #include "match/master/RacketData.h"
+#include "menus/lottery/GachaManager.h"
 #include "playtest/tour/Routes.h"
 
 #include <algorithm>
@@ -53,6 +55,13 @@ void AddRivals(TourStage& tour, std::int64_t topScore) {
     }
 }
 
+void OfferLinkOnExit() {
+    ServerSave::SetServerUrlButtonUse2(1);
+    ServerSave::SetServerButtonUrlString2("https://example.com/games");
+    ServerSave::SetServerButtonTitleString2("ほかの\\nゲーム");
+    ServerSave::SetServerButtonTitleStringEN2("More\\ngames");
+}
+
 void SetEveryRacketLevel(int level) {
     for (const RacketModelData& racket : MstData::RacketMsts()) {
         Data::SetRacketData(racket.racketID, level);
@@ -78,6 +87,9 @@ void TourFirstLaunch(TourStage& tour) {
     tour.Picture("lottery-first-prize");
     tour.Click("Close");
     tour.Visit("Stats", "stats-empty");
+    tour.Click("Back");
+    tour.Click("Ok"); // The day's bonus.
+    tour.Visit("Rackets", "rackets-first");
 
     OfferUpdate(tour, true);
     Relaunch(tour);
@@ -227,6 +239,17 @@ void TourRackets(TourStage& tour) {
     tour.Click("Close");
     tour.Visit("Draw", "lottery-draw");
     tour.Visit("Skip", "lottery-prize");
+
+    // With one racket left to win, the draw is certain.
+    const auto& rarest = *std::ranges::max_element(MstData::RacketMsts(), {}, &RacketModelData::rarity);
+    SetEveryRacketLevel(RacketData::MaxLevel + 1);
+    Data::SetRacketData(rarest.racketID, 0);
+    Relaunch(tour);
+    tour.Click("Lottery");
+    tour.Click("Draw", GachaManager::DrawSeconds - 0.2);
+    tour.Picture("lottery-opening");
+    tour.Await("Prize Dialog");
+    tour.Picture("lottery-rarest");
 }
 
 void TourVeteran(TourStage& tour) {
@@ -258,6 +281,11 @@ void TourVeteran(TourStage& tour) {
 
     tour.Seconds(1);
     tour.Picture("veteran-title");
+    OfferLinkOnExit();
+    tour.Back();
+    tour.Seconds(1);
+    tour.Picture("exit-with-link");
+    tour.Click("No");
     for (const auto& [button, picture] :
          {std::pair{"Play", "veteran-boosters"}, {"Ranking", "veteran-ranking"}, {"Presents", "veteran-presents"}}) {
         tour.Visit(button, picture);
