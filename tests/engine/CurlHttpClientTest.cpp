@@ -5,11 +5,13 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -101,6 +103,41 @@ TEST_F(Http, EveryBadExchangeFails) {
         EXPECT_THAT([&] { Exchange(request, each.reply, each.then); },
                     testing::ThrowsMessage<Failure>(HasSubstr(each.failure)));
     }
+}
+
+/// The server's end of a TLS connection. Its certificate is in date and names this machine, but nobody vouches for it.
+std::shared_ptr<SSL> SelfSignedServer() {
+    constexpr long Hour = 3600;
+
+    const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::shared_ptr<X509> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -Hour);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), Hour);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    SSL_CTX_use_cert_and_key(context.get(), certificate.get(), key.get(), nullptr, 1);
+    return {SSL_new(context.get()), SSL_free};
+}
+
+TEST_F(Http, RefusesASelfSignedCertificate) {
+    const std::shared_ptr<SSL> server = SelfSignedServer();
+    Task<HttpResponse> task = client.Post(HttpRequest::Form("https" + url.substr(url.find(':')), {{"a", "b"}}, 30));
+    int peer = -1;
+    for (; !task.IsDone(); Frames()) {
+        if (peer >= 0) {
+            ASSERT_NE(SSL_accept(server.get()), 1) << "the handshake went through";
+        } else if (peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK); peer >= 0) {
+            SSL_set_fd(server.get(), peer);
+        }
+    }
+    close(peer);
+    EXPECT_THAT([&] { task.TakeResult(); }, testing::ThrowsMessage<Failure>(HasSubstr("certificate")));
 }
 
 } // namespace
