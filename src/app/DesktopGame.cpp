@@ -1,10 +1,10 @@
 #include "app/DesktopGame.h"
 
 #include "app/FrameLoop.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Application.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Failure.h"
 #include "scenes/Program.h"
 #include "server/Url.h"

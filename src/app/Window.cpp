@@ -1,6 +1,6 @@
 #include "app/Window.h"
 
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Failure.h"
 #include "engine/core/MutedStandardError.h"
 #include "services/device/Product.h"

@@ -1,6 +1,6 @@
 #include "localserver/Master.h"
 
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
 

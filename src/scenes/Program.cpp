@@ -1,11 +1,12 @@
 #include "scenes/Program.h"
 
-#include "engine/core/Assets.h"
-#include "engine/core/Resources.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "foundation/localization/FontManager.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/platform/AndroidApiLevel.h"
 #include "foundation/platform/AppQuitWatcher.h"
+#include "foundation/scene/SceneName.h"
 #include "foundation/sound/SoundPool.h"
 #include "menus/startup/MainManager.h"
 #include "menus/startup/MeasureManager.h"
@@ -43,17 +44,20 @@ void RegisterResources() {
 }
 
 engine::Run::Program Program() {
+    const auto scene = [](SceneName name, void (*build)(Node)) {
+        return engine::Blueprint{std::string(NameOf(name)), build};
+    };
     return {
         // In the order of `SceneName`.
         .scenes =
             {
-                {"ATT", BuildConsentScene},
-                {"Main", BuildMainScene},
-                {"Title", BuildTitleScene},
-                {"Game", BuildGameScene},
-                {"Training", BuildTrainingScene},
-                {"RacketSelect", BuildRacketSelectScene},
-                {"PlayData", BuildPlayDataScene},
+                scene(SceneName::ATT, BuildConsentScene),
+                scene(SceneName::Main, BuildMainScene),
+                scene(SceneName::Title, BuildTitleScene),
+                scene(SceneName::Game, BuildGameScene),
+                scene(SceneName::Training, BuildTrainingScene),
+                scene(SceneName::RacketSelect, BuildRacketSelectScene),
+                scene(SceneName::PlayData, BuildPlayDataScene),
             },
         .loadHooks =
             {

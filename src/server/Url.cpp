@@ -1,7 +1,7 @@
 #include "server/Url.h"
 
-#include "engine/core/Resources.h"
-#include "engine/core/Settings.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Failure.h"
 #include "support/Fixture.h"
 

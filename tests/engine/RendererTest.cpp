@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
-#include "engine/core/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"

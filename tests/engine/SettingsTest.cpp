@@ -1,7 +1,7 @@
-#include "engine/core/Settings.h"
+#include "engine/assets/Settings.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
-#include "engine/core/Assets.h"
 #include "support/Fixture.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/UiFixture.h"
 #include "foundation/dialog/AdLoadingEffect.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/UiFixture.h"
 #include "foundation/data/Data.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Application.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "support/GameStage.h"
 
 /// A game stage with an empty canvas, on a screen of one pixel to the unit.

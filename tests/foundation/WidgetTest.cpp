@@ -1,6 +1,6 @@
 #include "engine/ui/DrawList.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "foundation/UiFixture.h"
 #include "foundation/carousel/PageGenerator.h"
 #include "foundation/carousel/PageImage.h"

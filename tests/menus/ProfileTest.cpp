@@ -1,4 +1,4 @@
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "foundation/data/Data.h"
 #include "support/TitleFixture.h"
 

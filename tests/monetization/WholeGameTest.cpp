@@ -1,4 +1,4 @@
-#include "engine/core/Settings.h"
+#include "engine/assets/Settings.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/ServerSave.h"
 #include "foundation/dialog/CommunicationPanel.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/models/Globe.h"

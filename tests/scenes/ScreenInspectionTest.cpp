@@ -73,9 +73,9 @@ TEST_F(Inspection, FindsEachKindOfFault) {
 
 TEST_F(Inspection, OnlyTheDialogOnTopCountsAsSeenAndItMayCoverTheRest) {
     const Node canvas = Canvas(Node::Create("Scene"), "Screen", theme::order::Screen);
-    Notice(canvas, text::Ranking, text::Loading);
-    Notice(canvas, text::Settings, text::Loading).openClose->Open();
-    Notice(canvas, text::Profile, text::Loading).openClose->Open();
+    Notice(canvas, text::Ranking, {sprite::IconBell, theme::Gold}, text::Loading);
+    Notice(canvas, text::Settings, {sprite::IconBell, theme::Gold}, text::Loading).openClose->Open();
+    Notice(canvas, text::Profile, {sprite::IconBell, theme::Gold}, text::Loading).openClose->Open();
     Seconds(1);
 
     const support::ScreenInspection inspection = support::InspectScreen();

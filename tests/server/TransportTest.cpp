@@ -1,5 +1,5 @@
-#include "engine/core/Resources.h"
-#include "engine/core/Settings.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Settings.h"
 #include "foundation/data/Data.h"
 #include "foundation/dialog/LoadingManager.h"
 #include "foundation/platform/AppQuitWatcher.h"

@@ -1,11 +1,11 @@
 #include "support/ScreenInspection.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/detail/Geometry.h"
 #include "engine/ui/detail/HitTest.h"
 #include "engine/ui/detail/Outline.h"

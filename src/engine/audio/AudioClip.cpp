@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <SDL_audio.h>

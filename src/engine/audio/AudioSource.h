@@ -24,7 +24,6 @@ public:
     float Volume() const { return volume_; }
     /// Limited to 0..1.
     void SetVolume(float volume);
-    bool IsMuted() const { return muted_; }
     /// A muted source plays on unheard.
     void SetMuted(bool muted);
 

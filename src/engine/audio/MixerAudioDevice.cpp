@@ -1,7 +1,7 @@
 #include "engine/audio/MixerAudioDevice.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Failure.h"
 #include "engine/core/MutedStandardError.h"
 

@@ -27,10 +27,13 @@ auto Bind(Ref<T> target, Member member, Bound... bound) {
         if (!target) {
             return;
         }
+        const auto call = [&](auto&&... taken) {
+            static_cast<void>(((*target).*member)(bound..., std::forward<decltype(taken)>(taken)...));
+        };
         if constexpr (std::is_invocable_v<Member, T&, Bound..., decltype(arguments)...>) {
-            static_cast<void>(((*target).*member)(bound..., std::forward<decltype(arguments)>(arguments)...));
+            call(std::forward<decltype(arguments)>(arguments)...);
         } else {
-            static_cast<void>(((*target).*member)(bound...));
+            call();
         }
     };
 }

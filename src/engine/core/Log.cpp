@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Failure.h"
 
 #include <utility>

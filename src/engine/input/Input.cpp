@@ -150,8 +150,8 @@ bool BackPressed() {
     return state->back;
 }
 
-void ConsumeBack() {
-    state->back = false;
+bool TakeBackPress() {
+    return std::exchange(state->back, false);
 }
 
 std::span<const TextEvent> TextEvents() {

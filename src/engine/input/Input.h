@@ -37,8 +37,8 @@ bool Released(MouseButton button);
 float Wheel();
 
 bool BackPressed();
-/// Hides this frame's press of the back key from whoever asks later.
-void ConsumeBack();
+/// The same, and hides the press from whoever asks later.
+bool TakeBackPress();
 
 std::span<const TextEvent> TextEvents();
 

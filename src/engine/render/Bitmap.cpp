@@ -1,6 +1,6 @@
 #include "engine/render/Bitmap.h"
 
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Failure.h"
 
 #include <stb/stb_image.h>
@@ -23,6 +23,7 @@ struct Sum {
     }
 
     Bitmap::Pixel Rounded() const {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): no sum is negative, and this runs for every pixel.
         const auto round = [](float value) { return static_cast<std::uint8_t>(value + 0.5F); };
         return {round(r), round(g), round(b), round(a)};
     }

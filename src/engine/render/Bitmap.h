@@ -21,7 +21,7 @@ struct Bitmap {
     };
 
     /// Wholly transparent.
-    explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x * size.y)) {}
+    explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
 
     /// Throws `Assets::Missing`.
     static Bitmap Load(std::string_view asset);
@@ -33,8 +33,8 @@ struct Bitmap {
     /// With its outermost pixels repeated so many times on every side.
     Bitmap Extruded(int margin) const;
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
 
     glm::ivec2 size;
     std::vector<Pixel> pixels;

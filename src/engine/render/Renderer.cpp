@@ -77,8 +77,4 @@ Bitmap Renderer::Capture() const {
     return gl::Device::Read(implementation_->size);
 }
 
-void Renderer::SaveScreenshot(const std::string& path) const {
-    Capture().SavePng(path);
-}
-
 } // namespace engine

@@ -17,9 +17,8 @@ public:
     void Draw();
     /// Of the last `Draw`.
     int DrawCalls() const;
-    /// What the last `Draw` drew, as pixels or as a PNG file. Presenting the frame loses it.
+    /// What the last `Draw` drew. Presenting the frame loses it.
     Bitmap Capture() const;
-    void SaveScreenshot(const std::string& path) const;
 
 private:
     class Implementation;

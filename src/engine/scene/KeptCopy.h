@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

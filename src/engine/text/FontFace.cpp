@@ -1,6 +1,6 @@
 #include "engine/text/FontFace.h"
 
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 
 #include <fcntl.h>
 #include <freetype/freetype.h>

@@ -1,9 +1,9 @@
 #include "foundation/debug/PlaneDebug.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Slider.h"
 #include "foundation/scene/SceneChange.h"
 
 namespace {

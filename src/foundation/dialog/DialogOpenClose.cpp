@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Group.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "foundation/localization/FontManager.h"
 
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 

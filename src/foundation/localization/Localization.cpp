@@ -1,6 +1,6 @@
 #include "foundation/localization/Localization.h"
 
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizationImage.h"

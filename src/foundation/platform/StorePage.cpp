@@ -1,8 +1,8 @@
 #include "foundation/platform/StorePage.h"
 
+#include "engine/assets/Settings.h"
 #include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Settings.h"
 #include "services/device/Device.h"
 
 void OpenStorePage() {

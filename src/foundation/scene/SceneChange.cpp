@@ -1,6 +1,6 @@
 #include "foundation/scene/SceneChange.h"
 
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "foundation/scene/FadeCanvasGroup.h"
 #include "foundation/scene/SceneLoader.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/sound/SoundManager.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/data/Data.h"
 #include "foundation/sound/SoundPool.h"

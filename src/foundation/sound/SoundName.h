@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <span>
 #include <string_view>
 
 /// The game's sounds. A member's name is also the name of its clip.
@@ -49,8 +50,7 @@ public:
     static constexpr std::string_view Of(Se se) { return At(SeNames, static_cast<std::size_t>(se)); }
 
 private:
-    template <std::size_t Count>
-    static constexpr std::string_view At(const std::array<std::string_view, Count>& names, std::size_t index) {
-        return index < Count ? names[index] : std::string_view();
+    static constexpr std::string_view At(std::span<const std::string_view> names, std::size_t index) {
+        return index < names.size() ? names[index] : std::string_view();
     }
 };

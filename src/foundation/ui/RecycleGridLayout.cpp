@@ -1,6 +1,6 @@
 #include "foundation/ui/RecycleGridLayout.h"
 
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 /// Shows a button's state by swapping the sprite of an image.
 class SpriteSwap final : public engine::Component {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 /// A button that lets every press through to what lies behind it.
 class UIIgnoreHit final : public engine::ui::Button {

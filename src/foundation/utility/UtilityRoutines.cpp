@@ -2,8 +2,8 @@
 
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "foundation/utility/TransformExtensions.h"
 #include "foundation/utility/Utility.h"
 

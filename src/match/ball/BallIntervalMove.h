@@ -11,7 +11,7 @@ class MeshRenderer;
 
 /// Brings the ball's model in before a serve: unseen at first, then gliding as a red ghost, and white once the serve
 /// gate opens.
-class BallIntervalMove : public engine::Component {
+class BallIntervalMove final : public engine::Component {
 public:
     struct View {
         Ref<engine::MeshRenderer> ballMaterial;

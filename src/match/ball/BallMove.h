@@ -7,7 +7,7 @@ class TrainingGameController;
 
 /// The ball in its scene. In a match it keeps the point's holder current and reports each rally's end with its call; in
 /// training every end brings a new feed.
-class BallMove : public BallBase {
+class BallMove final : public BallBase {
 public:
     using BallBase::BallBase;
 

@@ -9,7 +9,7 @@ class SpriteRenderer;
 } // namespace engine
 
 /// Lies under the ball at its own height, and shrinks as the ball rises.
-class BallShadow : public engine::Component {
+class BallShadow final : public engine::Component {
 public:
     struct View {
         Ref<BallBase> ball;

@@ -3,7 +3,7 @@
 #include "engine/Prelude.h"
 
 /// Shows the call that ended a rally. Its node is inactive between calls.
-class Judge : public engine::Component {
+class Judge final : public engine::Component {
 public:
     enum class BallJugle { Out, Net, TwoBounds, Let, ZeroBounce };
 

@@ -5,7 +5,7 @@
 class BallBase;
 
 /// A developer's buttons for trying another size of ball and another gravity.
-class RigidBodyChenge : public engine::Component {
+class RigidBodyChenge final : public engine::Component {
 public:
     explicit RigidBodyChenge(Ref<BallBase> ball);
 

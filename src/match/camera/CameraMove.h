@@ -8,7 +8,7 @@ class BallBase;
 /// The camera behind the player. After each shot of the opponent it eases onto the ball's line, farther back the harder
 /// the shot, and after the return it eases back to rest, which is its node's local origin. A new move replaces the
 /// running one from wherever the camera is.
-class CameraMove : public engine::Component {
+class CameraMove final : public engine::Component {
 public:
     struct View {
         Ref<engine::Camera> mainCamera;

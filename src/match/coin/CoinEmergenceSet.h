@@ -8,7 +8,7 @@
 class CoinHit;
 
 /// Holds the template of the table's coins, the coin that is on the table and the count of those collected.
-class CoinEmergenceSet : public engine::Component {
+class CoinEmergenceSet final : public engine::Component {
 public:
     /// Coins stand on a grid of this many rows.
     static constexpr int Rows = 5;

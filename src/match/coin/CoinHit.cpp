@@ -52,7 +52,7 @@ void CoinHit::PosSet(bool nonOverlap) {
     const float z =
         std::clamp(rowZ + Random::Range(-DepthJitter, DepthJitter), RowDepth, RowDepth * CoinEmergenceSet::Rows);
 
-    const bool onPlayersHalf = coinEmergenceSet->player1SpaceEmergence && Random::Range(0, 2) == 1;
+    const bool onPlayersHalf = coinEmergenceSet->player1SpaceEmergence && Random::Coin();
     GetNode().SetPosition(onPlayersHalf ? Vec3(-x, Height, -z) : Vec3(x, Height, z));
     GetNode().SetActive(true);
 }

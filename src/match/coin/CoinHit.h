@@ -10,7 +10,7 @@ class BoxCollider;
 } // namespace engine
 
 /// A coin above the table, which the ball collects by touching it after a shot of the player's.
-class CoinHit : public engine::Component {
+class CoinHit final : public engine::Component {
 public:
     struct View {
         Node coinModel;

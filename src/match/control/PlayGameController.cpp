@@ -1,11 +1,10 @@
 #include "match/control/PlayGameController.h"
 
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/ServerSave.h"
-#include "foundation/dialog/CommunicationPanel.h"
+#include "foundation/dialog/BackKey.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/scene/SceneChange.h"
 #include "foundation/sound/SoundManager.h"
@@ -74,7 +73,7 @@ void PlayGameController::Initialize() {
     *EnemyRacket::setNumber = 0;
     view.pointManager->SetSetCount(SetCount);
     view.pointManager->SetWinSetPoint(WinSetPoint);
-    playerServes = engine::Random::Range(0, 2) == 0;
+    playerServes = !engine::Random::Coin();
     SetTableColor();
     GameControllerBase::OnStart();
     pointIsPlayer = !serverIsPlayer();
@@ -255,7 +254,7 @@ void PlayGameController::OnFrame() {
 }
 
 void PlayGameController::CheckBackKey() {
-    if (!engine::Input::BackPressed() || CommunicationPanel::IsLoading() || GachaManager::IsPlay()) {
+    if (!BackKey::Pressed() || GachaManager::IsPlay()) {
         return;
     }
     // A dialog that lies over the pause menu takes the key for itself, and the match stays paused.

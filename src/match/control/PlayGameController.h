@@ -22,7 +22,7 @@ class MeshRenderer;
 
 /// Runs one match, from the start dialog to the result: it settles each point, changes the server, moves the opponent
 /// up the ladder and handles pause, retry and quit.
-class PlayGameController : public GameControllerBase {
+class PlayGameController final : public GameControllerBase {
 public:
     struct View {
         Ref<PlayerRacket> player;

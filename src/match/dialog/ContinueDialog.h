@@ -5,7 +5,7 @@
 class DialogOpenClose;
 
 /// Offers one more life for coins, at a price that rises with each continue of the match. An offer takes one answer.
-class ContinueDialog : public engine::Component {
+class ContinueDialog final : public engine::Component {
 public:
     struct View {
         Ref<DialogOpenClose> dialogObject;

@@ -3,7 +3,7 @@
 #include "engine/Prelude.h"
 
 /// An overlay about the next opponent, which a tap dismisses.
-class EnemyStatusCheck : public engine::Component {
+class EnemyStatusCheck final : public engine::Component {
 public:
     struct View {
         /// The prompt to tap.

@@ -6,7 +6,7 @@ class AppRateController;
 class ResultScore;
 
 /// Shows the match's score beside the player's best ones, stores new records and pays the coins from the table.
-class ResultDialog : public engine::Component {
+class ResultDialog final : public engine::Component {
 public:
     struct View {
         Node dialogObject;

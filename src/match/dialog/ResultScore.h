@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// One titled score of the result dialog.
-class ResultScore : public engine::Component {
+class ResultScore final : public engine::Component {
 public:
     struct View {
         Ref<ui::Text> titleText;

@@ -5,7 +5,7 @@
 class DialogOpenClose;
 
 /// Congratulates the player every so many points, after an interstitial.
-class ScoreArrivalDialog : public engine::Component {
+class ScoreArrivalDialog final : public engine::Component {
 public:
     struct View {
         Ref<DialogOpenClose> dialog;

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// Holds the rackets' art and the flags for the whole run, and selects the stored racket when it starts.
-class RacketModelManager : public engine::Component {
+class RacketModelManager final : public engine::Component {
 public:
     struct View {
         /// By model number. Each direct child of a model that has a renderer wears the racket's material.

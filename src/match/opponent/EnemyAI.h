@@ -8,7 +8,7 @@
 
 /// The opponent's mind: it chooses the style of a shot by a weighted vote, and aims it. Player 1 is whoever is about to
 /// hit, and player 2 the other.
-class EnemyAI : public engine::Component {
+class EnemyAI final : public engine::Component {
 public:
     using Style = EnemyMst::EnemyStyle;
 

@@ -4,8 +4,8 @@
 #include "match/opponent/EnemyRacket.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "match/ball/BallBase.h"
 #include "match/camera/CameraMove.h"
 #include "match/control/PlayGameController.h"

@@ -9,7 +9,7 @@ class TrainingGameController;
 
 /// The feeder of the lessons. It plays one ball without spin, in whatever `enemyStyle` it has been given, and returns
 /// the player's shots only in a rally lesson.
-class EnemyRacketTraining : public EnemyRacket {
+class EnemyRacketTraining final : public EnemyRacket {
 public:
     using EnemyRacket::EnemyRacket;
 

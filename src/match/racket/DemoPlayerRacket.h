@@ -8,7 +8,7 @@ class TrainingGameController;
 
 /// The racket of the lessons' demonstrations. An animator moves it, and its shots come of that movement just as a
 /// finger's would.
-class DemoPlayerRacket : public PlayerRacket {
+class DemoPlayerRacket final : public PlayerRacket {
 public:
     using PlayerRacket::PlayerRacket;
 

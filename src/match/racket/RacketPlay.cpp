@@ -1,8 +1,8 @@
 #include "match/racket/RacketPlay.h"
 
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Toggle.h"
 #include "foundation/data/Data.h"
 #include "match/ball/BallBase.h"
 #include "match/control/PlayGameController.h"

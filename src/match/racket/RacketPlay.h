@@ -5,7 +5,7 @@
 class PlayGameController;
 
 /// The player's racket in a match.
-class RacketPlay : public PlayerRacket {
+class RacketPlay final : public PlayerRacket {
 public:
     /// A developer's controls for the auto-play. A scene may have none.
     struct DeveloperControls {

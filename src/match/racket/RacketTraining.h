@@ -5,7 +5,7 @@
 class TrainingGameController;
 
 /// The player's racket in the lessons. Its node needs a trigger, which spins the ball as it leaves.
-class RacketTraining : public PlayerRacket {
+class RacketTraining final : public PlayerRacket {
 public:
     using PlayerRacket::PlayerRacket;
 

@@ -1,8 +1,8 @@
 #include "match/score/ScoreManager.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "foundation/sound/SoundManager.h"
 #include "match/score/GameConfig.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 /// Keeps and shows the score, the lives and the score level of a match.
-class ScoreManager : public engine::Component {
+class ScoreManager final : public engine::Component {
 public:
     struct View {
         Ref<ui::Text> scoreText;

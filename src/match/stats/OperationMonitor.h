@@ -5,7 +5,7 @@
 #include <vector>
 
 /// Watches the rallies of a match and adds to the player's lifetime statistics.
-class OperationMonitor : public engine::Component {
+class OperationMonitor final : public engine::Component {
 public:
     /// The values of `spinNumber`.
     static constexpr int NoShot = -1;

@@ -1,8 +1,8 @@
 #include "match/stats/PointManager.h"
 
 #include "engine/core/Strings.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/ServerSave.h"
 #include "match/control/PlayGameController.h"

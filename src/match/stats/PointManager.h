@@ -7,7 +7,7 @@
 class PlayGameController;
 
 /// The match's set score, with the developer's controls over it. The score attack itself does not play in sets.
-class PointManager : public PointManagerBase {
+class PointManager final : public PointManagerBase {
 public:
     /// All but the controller may be absent.
     struct View {

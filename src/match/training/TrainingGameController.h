@@ -9,7 +9,7 @@ class EnemyRacket;
 class TutorialCheck;
 
 /// Runs the training: it shows each lesson's dialog, starts the lesson and feeds the ball again after every rally.
-class TrainingGameController : public GameControllerBase {
+class TrainingGameController final : public GameControllerBase {
 public:
     struct View {
         Ref<PlayerRacket> player;

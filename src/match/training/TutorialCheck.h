@@ -11,7 +11,7 @@ class TrainingGameController;
 
 /// Decides when a lesson's move has been made often enough, and leads to the next lesson. It also keeps the number
 /// that tells how far a new player has come.
-class TutorialCheck : public engine::Component {
+class TutorialCheck final : public engine::Component {
 public:
     enum class TutorialMenu { Move, Hit, Smash, Curve, Cut, Stop, Serve };
     static constexpr int LessonCount = 7;

@@ -1,6 +1,6 @@
 #include "menus/contact/ContactManager.h"
 
-#include "engine/core/Settings.h"
+#include "engine/assets/Settings.h"
 #include "foundation/data/Data.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 #include "menus/contact/ContactManagerBase.h"
 
-#include "engine/core/Settings.h"
+#include "engine/assets/Settings.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
 #include "foundation/data/Data.h"
 #include "services/device/Device.h"
 

@@ -4,8 +4,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/ServerSave.h"
 #include "foundation/dialog/DialogOpenClose.h"
@@ -58,10 +58,6 @@ void Pay(int racketId) {
 }
 
 } // namespace
-
-void GachaManager::Connect(View view) {
-    this->view = std::move(view);
-}
 
 bool GachaManager::CanExecute() {
     return Data::CoinCount() >= ServerSave::GachaPrice() || Data::FirstFreeGacha();

@@ -50,7 +50,7 @@ public:
     static constexpr float DrawSeconds = 3.1F;
 
     /// The view's buttons lead back here, so it comes after the component.
-    void Connect(View view);
+    void Connect(View sceneView) { view = std::move(sceneView); }
 
     /// Whether the player has a free draw or the coins for one.
     static bool CanExecute();

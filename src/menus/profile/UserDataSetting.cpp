@@ -1,7 +1,7 @@
 #include "menus/profile/UserDataSetting.h"
 
-#include "engine/ui/InputField.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "foundation/data/Data.h"
 #include "foundation/utility/Utility.h"
 #include "menus/profile/CountrySet.h"

@@ -1,7 +1,7 @@
 #include "menus/racket/RacketModelPosSet.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "foundation/data/Data.h"
 #include "foundation/dialog/DialogOpenClose.h"
 

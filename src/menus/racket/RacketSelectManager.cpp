@@ -1,12 +1,11 @@
 #include "menus/racket/RacketSelectManager.h"
 
-#include "engine/input/Input.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "foundation/data/Data.h"
-#include "foundation/dialog/CommunicationPanel.h"
+#include "foundation/dialog/BackKey.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/scene/SceneChange.h"
@@ -37,10 +36,6 @@ Ranks RanksAtLevel(const RacketModelData& racket, int level) {
 
 } // namespace
 
-void RacketSelectManager::Connect(View view) {
-    this->view = std::move(view);
-}
-
 void RacketSelectManager::BackSceneSet(SceneName scene) {
     *BackScene = NameOf(scene);
 }
@@ -70,7 +65,7 @@ void RacketSelectManager::OnFrame() {
     }
     AdvanceScroll();
     view.checkModelMove->CheckModelMoveUpdate();
-    if (engine::Input::BackPressed() && !CommunicationPanel::IsLoading() && DialogOpenClose::CloseDialog()) {
+    if (BackKey::Pressed() && DialogOpenClose::CloseDialog()) {
         TitleButton();
     }
 }

@@ -49,7 +49,7 @@ public:
     };
 
     /// The view's nodes and buttons lead back here, so it comes after the component.
-    void Connect(View view);
+    void Connect(View sceneView) { view = std::move(sceneView); }
 
     /// Where this screen returns to from now on.
     static void BackSceneSet(SceneName scene);

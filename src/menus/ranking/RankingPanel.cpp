@@ -1,8 +1,8 @@
 #include "menus/ranking/RankingPanel.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "foundation/data/Data.h"
 #include "foundation/dialog/CommunicationPanel.h"
 #include "foundation/dialog/DialogOpenClose.h"

@@ -1,7 +1,7 @@
 #include "menus/rating/AppRateController.h"
 
 #include "engine/core/Strings.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/data/Data.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/platform/StorePage.h"

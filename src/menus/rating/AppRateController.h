@@ -26,7 +26,7 @@ public:
         Ref<ui::Button> appRateButton;
     };
 
-    void Connect(const View& newView) { view = newView; }
+    void Connect(View sceneView) { view = sceneView; }
 
     /// `types` lists what each number of stars leads to, as numbers joined by commas. A negative threshold, or a list
     /// that is not five numbers, turns the prompt off for the run.

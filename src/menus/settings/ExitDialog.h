@@ -20,7 +20,7 @@ public:
         Ref<ui::Text> linkText;
     };
 
-    void Connect(const View& newView) { view = newView; }
+    void Connect(View sceneView) { view = sceneView; }
 
     void UrlButtonOpen() const;
     void GameEscape() const;

@@ -21,7 +21,7 @@ public:
         Node deleteAccountButton;
     };
 
-    void Connect(const View& newView) { view = newView; }
+    void Connect(View sceneView) { view = sceneView; }
 
     void SECheck();
     void BGMCheck();

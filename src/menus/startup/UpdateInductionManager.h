@@ -29,7 +29,7 @@ public:
     };
 
     /// The buttons refer to the prompt, so it is made first and connected afterwards.
-    void Connect(View promptView) { view = promptView; }
+    void Connect(View sceneView) { view = sceneView; }
 
     static Ref<UpdateInductionManager> Instance();
 

@@ -1,10 +1,9 @@
 #include "menus/stats/PlayDataManager.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Data.h"
-#include "foundation/dialog/CommunicationPanel.h"
+#include "foundation/dialog/BackKey.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/scene/SceneChange.h"
@@ -55,7 +54,7 @@ void PlayDataManager::OnStart() {
 
 void PlayDataManager::OnFrame() {
     ShowPlayTime();
-    if (engine::Input::BackPressed() && !CommunicationPanel::IsLoading() && DialogOpenClose::CloseDialog()) {
+    if (BackKey::Pressed() && DialogOpenClose::CloseDialog()) {
         Title();
     }
 }

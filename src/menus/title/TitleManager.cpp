@@ -1,10 +1,9 @@
 #include "menus/title/TitleManager.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/Data.h"
-#include "foundation/dialog/CommunicationPanel.h"
+#include "foundation/dialog/BackKey.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/platform/AppCheck.h"
@@ -116,7 +115,7 @@ void TitleManager::UpdateDialogOpenCheck() {
 // The back key
 
 void TitleManager::OnFrame() {
-    if (!engine::Input::BackPressed() || CommunicationPanel::IsLoading() || GachaManager::IsPlay()) {
+    if (!BackKey::Pressed() || GachaManager::IsPlay()) {
         return;
     }
     if (DialogOpenClose::CloseDialog()) {

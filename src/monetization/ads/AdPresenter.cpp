@@ -1,6 +1,6 @@
 #include "monetization/ads/AdPresenter.h"
 
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "services/ads/AdNetwork.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "monetization/analytics/AdjustManager.h"
 
+#include "engine/assets/Settings.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Settings.h"
 #include "services/analytics/Attribution.h"
 
 using services::Attribution;

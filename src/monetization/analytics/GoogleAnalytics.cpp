@@ -1,9 +1,9 @@
 #include "monetization/analytics/GoogleAnalytics.h"
 
+#include "engine/assets/Settings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
 #include "services/device/Device.h"
 

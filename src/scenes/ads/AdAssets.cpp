@@ -1,7 +1,7 @@
 #include "scenes/ads/AdAssets.h"
 
-#include "engine/core/Resources.h"
-#include "engine/core/Settings.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Settings.h"
 #include "monetization/ads/AdMobAppOpenAd.h"
 #include "monetization/ads/AdPresenter.h"
 #include "monetization/ads/clients/AdMobBanner.h"

@@ -10,12 +10,6 @@ namespace {
 
 using namespace widgets;
 
-Node AddDisc(Node face, std::string name, Sprite icon, float size) {
-    const Node disc = NodeOf(Named(Picture(face, sprite::Circle, Vec2(size), theme::Mint), name));
-    Picture(disc, icon, Vec2(size * 0.66F), theme::Ink);
-    return disc;
-}
-
 Ref<BoosterSelectNode> BuildCard(Node row, TextKey name) {
     const ButtonParts card = Flex(Pressable(row, std::string(name.name), {180, 268}, {}));
     const auto frame = Paint(card.face, sprite::Round24);
@@ -24,8 +18,8 @@ Ref<BoosterSelectNode> BuildCard(Node row, TextKey name) {
     Put(Label(card.face, name, {.size = 26, .oneLine = true}), anchor::Bottom, {0, 76}, {164, 40});
     const auto count = ValueLabel(card.face, {.size = 38, .heavy = true, .oneLine = true});
     Put(count, anchor::Bottom, {0, 18}, {164, 56});
-    const Node plus = Put(AddDisc(card.face, "Plus", sprite::IconPlus, 50), anchor::Bottom, {0, 20});
-    const Node mark = Put(AddDisc(card.face, "Selected", sprite::IconCheck, 52), anchor::Center, {72, 118});
+    const Node plus = Put(Named(IconDisc(card.face, sprite::IconPlus, 50), "Plus"), anchor::Bottom, {0, 20});
+    const Node mark = Put(Named(IconDisc(card.face, sprite::IconCheck, 52), "Selected"), anchor::Center, {72, 118});
     PopIn(mark);
 
     const auto node = card.root.Add<BoosterSelectNode>({.itemImage = image,

@@ -28,6 +28,10 @@ Node Spacer(Node stack) {
     return Flex(Box(stack, "Spacer"));
 }
 
+Node Template(Node parent, std::string name, std::function<void(Node)> build) {
+    return Hidden(engine::Blueprint{std::move(name), std::move(build)}.Instantiate(parent));
+}
+
 Ref<ui::Image> Picture(Node parent, Sprite sprite, Vec2 size, Color color) {
     const Vec2 natural(sprite.width, sprite.height);
     return Sized(Paint(parent.AddChild("Picture"), sprite, color), size == Vec2(0) ? natural : size);
@@ -35,6 +39,20 @@ Ref<ui::Image> Picture(Node parent, Sprite sprite, Vec2 size, Color color) {
 
 Ref<ui::Image> Paint(Node node, Sprite sprite, Color color) {
     return node.Add<ui::Image>(sprite, color);
+}
+
+Node Plaque(Node parent, std::string name, float height, ui::Padding padding, Sprite sprite, Color color) {
+    const Node plaque = Sized(Row(parent, 12, padding), {0, height});
+    plaque.SetName(std::move(name));
+    plaque.Add<ui::SizeFitter>(ui::Axis::Horizontal);
+    Paint(plaque, sprite, color);
+    return plaque;
+}
+
+Node IconDisc(Node parent, Sprite icon, float size) {
+    const Node disc = NodeOf(Picture(parent, sprite::Circle, Vec2(size), theme::Mint));
+    Picture(disc, icon, Vec2(size * 0.68F), theme::Ink);
+    return disc;
 }
 
 Node Well(Node parent, float height) {

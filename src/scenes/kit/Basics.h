@@ -21,11 +21,18 @@ Node Row(Node parent, float spacing = theme::Gap, ui::Padding padding = {});
 Node Column(Node parent, float spacing = theme::Gap, ui::Padding padding = {});
 /// Takes the room that a stack has left.
 Node Spacer(Node stack);
+/// A hidden child for code to copy. Each copy is built anew by `build`.
+Node Template(Node parent, std::string name, std::function<void(Node)> build);
 
 /// At the sprite's natural size unless another is given, and never stretched by a stack.
 Ref<ui::Image> Picture(Node parent, Sprite sprite, Vec2 size = {}, Color color = theme::White);
 /// Gives the node itself a background: a sliced sprite, or without one a plain colour.
 Ref<ui::Image> Paint(Node node, Sprite sprite, Color color = theme::White);
+/// A row on a sliced background, as wide as what it holds.
+Node Plaque(Node parent, std::string name, float height, ui::Padding padding, Sprite sprite,
+            Color color = theme::White);
+/// An icon on a mint disc.
+Node IconDisc(Node parent, Sprite icon, float size);
 /// The dark, rounded row that holds a line of a dialog or of a list.
 Node Well(Node parent, float height = 72);
 

@@ -106,11 +106,16 @@ ButtonParts MenuButton(Node parent, TextKey text, Sprite icon, Action action) {
 
 ButtonParts Pressable(Node parent, std::string name, Vec2 size, Action action, SoundName::Se sound) {
     const Node root = Box(parent, std::move(name), size);
-    AddHitArea(root);
-    const ButtonParts parts{.root = root, .button = root.Add<ui::Button>(), .face = Fill(root.AddChild("Face"))};
-    AddPressFeedback(parts.button, parts.face, sound);
-    parts.button->onClick.Add(std::move(action));
-    return parts;
+    const Node face = Fill(root.AddChild("Face"));
+    return {.root = root, .button = MakePressable(root, face, std::move(action), sound), .face = face};
+}
+
+Ref<ui::Button> MakePressable(Node node, Node face, Action action, SoundName::Se sound) {
+    AddHitArea(node);
+    const auto button = node.Add<ui::Button>();
+    AddPressFeedback(button, face, sound);
+    button->onClick.Add(std::move(action));
+    return button;
 }
 
 void AddPressFeedback(Ref<ui::Button> button, Node face, SoundName::Se sound) {

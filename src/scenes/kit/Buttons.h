@@ -3,7 +3,7 @@
 // Buttons. Each sinks and clicks when pressed, looks disabled when it is, and takes touches over at least 88 × 88
 // units. In a row they share the width, unless they are `Sized`.
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/sound/SoundName.h"
 #include "scenes/kit/Basics.h"
 
@@ -56,6 +56,9 @@ ButtonParts MenuButton(Node parent, TextKey text, Sprite icon, Action action);
 /// A button with an empty face, for rows, cards and anything else that is pressed.
 ButtonParts Pressable(Node parent, std::string name, Vec2 size, Action action,
                       SoundName::Se sound = SoundName::Se::SE_ButtonNormal);
+/// Makes a node that is already there such a button. `face` is what sinks.
+Ref<ui::Button> MakePressable(Node node, Node face, Action action,
+                              SoundName::Se sound = SoundName::Se::SE_ButtonNormal);
 /// Gives a control that is a button the sinking and the click.
 void AddPressFeedback(Ref<ui::Button> button, Node face, SoundName::Se sound = SoundName::Se::SE_ButtonNormal);
 /// Makes the node take touches, over the smallest hit area even if it is smaller itself.

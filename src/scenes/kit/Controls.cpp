@@ -1,7 +1,7 @@
 #include "scenes/kit/Controls.h"
 
 #include "engine/ui/Group.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "scenes/Sprites.h"
 
 namespace scenes::widgets {
@@ -67,8 +67,7 @@ CounterParts Counter(Node parent, Sprite icon, float width, Action action) {
     Paint(face, sprite::Pill, theme::Ink.WithAlpha(0.9F));
     Put(Picture(face, icon, Vec2(46)), anchor::Left, {9, 0});
     if (pressable) {
-        const auto disc = Put(Picture(face, sprite::Circle, Vec2(46), theme::Mint), anchor::Right, {-7, 0});
-        Picture(NodeOf(disc), sprite::IconPlus, Vec2(30), theme::Ink);
+        Put(IconDisc(face, sprite::IconPlus, 46), anchor::Right, {-7, 0});
     }
     const auto label = ValueLabel(face, {.size = 32, .heavy = true, .align = engine::Align::End, .oneLine = true});
     return {root, Fill(label, {.left = 60, .right = pressable ? 62.0F : 24.0F})};
@@ -209,7 +208,7 @@ Ref<ui::Dropdown> Dropdown(Node parent) {
     PaintField(list);
     const ListParts rows = List(list, 0, 0);
     Fill(rows.root, {8, 8, 24, 8});
-    const Node item = Hidden(engine::Blueprint{"Option", BuildDropdownItem}.Instantiate(rows.content));
+    const Node item = Template(rows.content, "Option", BuildDropdownItem);
 
     const auto dropdown = root.Add<ui::Dropdown>({caption, list, item.Get<ui::Toggle>()});
     AddPressFeedback(dropdown, face);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/controls/Slider.h"
 #include "foundation/ui/DiamondTextSet.h"
 #include "scenes/kit/Buttons.h"
 

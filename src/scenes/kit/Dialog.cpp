@@ -1,7 +1,7 @@
 #include "scenes/kit/Dialog.h"
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "scenes/Sprites.h"
 #include "scenes/Texts.h"
 #include "scenes/kit/Effects.h"
@@ -59,18 +59,25 @@ Node Confetti(const DialogParts& dialog) {
     return confetti;
 }
 
-DialogParts Notice(Node parent, TextKey title, TextKey message) {
-    const DialogParts dialog = Dialog(parent, {.title = title});
-    Label(dialog.body, message);
+DialogParts MessageDialog(Node parent, const DialogStyle& look, const Emblem& emblem, TextKey message) {
+    const DialogParts dialog = Dialog(parent, look);
+    Picture(dialog.body, emblem.icon, Vec2(emblem.size), emblem.color);
+    if (message) {
+        Label(dialog.body, message);
+    }
+    return dialog;
+}
+
+DialogParts Notice(Node parent, TextKey title, const Emblem& emblem, TextKey message) {
+    const DialogParts dialog = MessageDialog(parent, {.title = title}, emblem, message);
     Button(dialog.actions, text::Ok, dialog.Closer());
     return dialog;
 }
 
 Ref<ui::Text> TitlePlate(Node frame, TextKey title) {
-    const Node plate = Floating(Row(frame, 0, {.left = 56, .right = 56, .bottom = 4}));
-    Put(Named(plate, "Title Plate"), anchor::Top, {0, TitlePlateHeight / 2}, {0, TitlePlateHeight});
-    plate.Add<ui::SizeFitter>(ui::Axis::Horizontal);
-    Paint(plate, sprite::Ribbon);
+    const Node plate =
+        Plaque(frame, "Title Plate", TitlePlateHeight, {.left = 56, .right = 56, .bottom = 4}, sprite::Ribbon);
+    Put(Floating(plate), anchor::Top, {0, TitlePlateHeight / 2});
     return Label(plate, title, {.size = 38, .heavy = true, .oneLine = true});
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/dialog/DialogOpenClose.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Theme.h"
 
 namespace scenes::widgets {
 
@@ -40,8 +41,17 @@ DialogParts Dialog(Node parent, const DialogStyle& look);
 /// Confetti that falls behind the frame.
 Node Confetti(const DialogParts& dialog);
 
-/// A dialog with a message and an OK button that closes it.
-DialogParts Notice(Node parent, TextKey title, TextKey message);
+/// The picture at the head of a message.
+struct Emblem {
+    Sprite icon;
+    Color color = theme::White;
+    float size = 96;
+};
+
+/// A dialog with an emblem over a message. Without a message, the caller adds one to the body.
+DialogParts MessageDialog(Node parent, const DialogStyle& look, const Emblem& emblem, TextKey message = {});
+/// The same with an OK button that closes it.
+DialogParts Notice(Node parent, TextKey title, const Emblem& emblem, TextKey message = {});
 
 /// The ribbon that lies across the top edge of a frame; gives its label.
 Ref<ui::Text> TitlePlate(Node frame, TextKey title);

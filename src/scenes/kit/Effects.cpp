@@ -38,9 +38,13 @@ private:
 } // namespace
 
 Ref<engine::Animator> Animate(Node node, engine::AnimationClip clip) {
-    const auto animator = node.Add<engine::Animator>(engine::AnimatorController::Of(std::move(clip)));
+    const auto animator = AnimateInGameTime(node, std::move(clip));
     animator->unscaledTime = true;
     return animator;
+}
+
+Ref<engine::Animator> AnimateInGameTime(Node node, engine::AnimationClip clip) {
+    return node.Add<engine::Animator>(engine::AnimatorController::Of(std::move(clip)));
 }
 
 Ref<engine::Animator> PopIn(Node node) {

@@ -11,6 +11,8 @@ namespace scenes::widgets {
 /// Plays the clip on the node.
 Ref<engine::Animator> Animate(Node node, engine::AnimationClip clip);
 
+/// The exception: this one stands still with a pause, as the game's own timers do.
+Ref<engine::Animator> AnimateInGameTime(Node node, engine::AnimationClip clip);
 /// The node springs up from nothing.
 Ref<engine::Animator> PopIn(Node node);
 /// The node swells and shrinks gently, to draw the eye.

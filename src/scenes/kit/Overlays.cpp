@@ -1,6 +1,6 @@
 #include "scenes/kit/Overlays.h"
 
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Group.h"
 #include "foundation/dialog/CommunicationPanel.h"
 #include "foundation/dialog/LoadingManager.h"
@@ -25,9 +25,8 @@ Node BuildWaitingOverlay(Node canvas) {
 }
 
 Node BuildErrorPanel(Node canvas) {
-    const DialogParts dialog = Dialog(canvas, {.title = text::ConnectionErrorTitle});
-    Picture(dialog.body, sprite::IconWarning, Vec2(96), theme::Gold);
-    Label(dialog.body, text::ConnectionError);
+    const DialogParts dialog = MessageDialog(canvas, {.title = text::ConnectionErrorTitle},
+                                             {sprite::IconWarning, theme::Gold}, text::ConnectionError);
     Button(dialog.actions, text::Ok, CommunicationPanel::CloseError);
     return dialog.root;
 }

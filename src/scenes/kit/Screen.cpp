@@ -56,10 +56,14 @@ Ref<engine::Camera> MenuCamera(Node scene, Vec3 position, float fieldOfView) {
     return camera;
 }
 
-Node ModelStand(Ref<engine::Camera> camera, std::string name, Vec2 canvasPoint, float distance) {
+float CanvasUnitAt(Ref<engine::Camera> camera, float distance) {
     const float viewHeight = 2 * distance * std::tan(glm::radians(camera->fieldOfView) / 2);
+    return viewHeight / ui::CanvasSize.y;
+}
+
+Node ModelStand(Ref<engine::Camera> camera, std::string name, Vec2 canvasPoint, float distance) {
     const Node stand = camera->GetNode().AddChild(std::move(name));
-    stand.SetLocalPosition({canvasPoint * viewHeight / ui::CanvasSize.y, distance});
+    stand.SetLocalPosition({canvasPoint * CanvasUnitAt(camera, distance), distance});
     return stand;
 }
 

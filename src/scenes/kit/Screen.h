@@ -26,6 +26,8 @@ Ref<ui::Text> Subtitle(Node header);
 
 /// A 9:16 camera for the models of a menu, which draws between the backdrop and the screen.
 Ref<engine::Camera> MenuCamera(Node scene, Vec3 position, float fieldOfView);
+/// The length that covers one canvas unit at this distance from the camera.
+float CanvasUnitAt(Ref<engine::Camera> camera, float distance);
 /// A new node at this distance from the camera, which is seen at the point of the canvas.
 Node ModelStand(Ref<engine::Camera> camera, std::string name, Vec2 canvasPoint, float distance);
 

@@ -6,8 +6,7 @@
 //     const auto music = CheckRow(dialog.body, text::Music, sprite::IconMusic, Bind(settings, &Settings::ToggleMusic));
 //     PrimaryButton(dialog.actions, text::Save, dialog.Closer());
 //
-// A widget makes its node as the last child of `parent`. A template for code to copy is made with
-// `engine::Blueprint{name, build}.Instantiate(parent)`. Sizes are canvas units.
+// A widget makes its node as the last child of `parent`. Sizes are canvas units.
 
 #include "scenes/Sprites.h"
 #include "scenes/Texts.h"

@@ -69,8 +69,7 @@ void BuildOddsDialog(Node canvas, View& view) {
 
     view.percentcheckDiaog = dialog.openClose;
     view.percentScrollbar = list.scrollbar;
-    view.percentNodeOriginal =
-        Hidden(engine::Blueprint{"Odds Row", BuildOddsRow}.Instantiate(list.content)).Get<GachaPercentNode>();
+    view.percentNodeOriginal = Template(list.content, "Odds Row", BuildOddsRow).Get<GachaPercentNode>();
 }
 
 /// The rarer the racket, the grander the light behind it.

@@ -112,7 +112,7 @@ DrawAnimation BuildDrawAnimation(Node canvas, Action skip) {
     Put(skipButton, anchor::BottomRight, {-theme::Margin, theme::BannerHeight + theme::Margin}, {220, 88});
 
     // On the same clock as the timer that ends it.
-    Animate(root, DrawClip())->unscaledTime = false;
+    AnimateInGameTime(root, DrawClip());
     return {root, racket, skipButton.root};
 }
 

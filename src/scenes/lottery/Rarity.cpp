@@ -13,9 +13,8 @@ std::vector<Sprite> RarityStars() {
 }
 
 Node RarityBadge(Node parent, const RarityLook& look) {
-    const Node badge = Named(Row(parent, 0, {.left = 24, .right = 24, .bottom = 2}), std::string(look.name.name));
-    Sized(badge, {0, 40}).Add<ui::SizeFitter>(ui::Axis::Horizontal);
-    Paint(badge, sprite::Pill, look.color);
+    const Node badge = Plaque(parent, std::string(look.name.name), 40, {.left = 24, .right = 24, .bottom = 2},
+                              sprite::Pill, look.color);
     Label(badge, look.name, {.size = theme::SmallestText, .color = theme::Ink, .heavy = true, .oneLine = true});
     return badge;
 }

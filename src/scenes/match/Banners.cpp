@@ -18,14 +18,12 @@ const Vec2 BannerPlace{0, -50};
 
 /// A word that is stamped on the screen for a second.
 Node Call(Node judge, TextKey text, Color color) {
-    const Node call = Hidden(Named(Row(judge, 0, {.left = 52, .right = 52, .bottom = 6}), std::string(text.name)));
-    Sized(call, {0, 116}).Add<ui::SizeFitter>(ui::Axis::Horizontal);
-    Paint(call, sprite::Round24, color);
+    const ui::Padding padding{.left = 52, .right = 52, .bottom = 6};
+    const Node call = Hidden(Plaque(judge, std::string(text.name), 116, padding, sprite::Round24, color));
     Label(call, text, {.size = 64, .heavy = true, .oneLine = true});
     call.SetLocalEulerAngles({0, 0, 4});
-    Animate(call, {.tracks = {{"", animate::Scale, {{0, 1.7F}, {0.2F, 1, Ease::OutBack}}},
-                              {"", animate::Alpha, {{0, 0}, {0.08F, 1}, {0.85F, 1}, {1, 0}}}}})
-        ->unscaledTime = false;
+    AnimateInGameTime(call, {.tracks = {{"", animate::Scale, {{0, 1.7F}, {0.2F, 1, Ease::OutBack}}},
+                                        {"", animate::Alpha, {{0, 0}, {0.08F, 1}, {0.85F, 1}, {1, 0}}}}});
     return call;
 }
 
@@ -44,8 +42,7 @@ Node ServeBanner(Node content, TextKey title, TextKey hint, Color color, float f
     constexpr float Gone = 3;
     const Curve slide{{0.05F, fromX}, {0.4F, 0, Ease::Out}, {Leaves - 0.1F, 0}, {Gone - 0.1F, -fromX, Ease::In}};
     const Curve unfold{{0, 0}, {0.18F, 1, Ease::Out}, {Leaves + 0.1F, 1}, {Gone, 0, Ease::In}};
-    Animate(band, {.tracks = {{"Words", animate::AnchoredX, slide}, {"", animate::ScaleY, unfold}}})->unscaledTime =
-        false;
+    AnimateInGameTime(band, {.tracks = {{"Words", animate::AnchoredX, slide}, {"", animate::ScaleY, unfold}}});
     return band;
 }
 

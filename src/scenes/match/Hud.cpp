@@ -53,14 +53,13 @@ LevelUp BuildLevelUp(Node hud) {
     Put(title, anchor::Center, {0, 160}, {660, 110});
 
     constexpr float Swap = 0.4F;
-    const auto animator = Animate(
+    // The point waits for this animation, so it must stop with a pause.
+    const auto animator = AnimateInGameTime(
         root, {.tracks = {{"", animate::Scale, {{0, 0.4F}, {0.3F, 1, Ease::OutBack}}},
                           {"", animate::Alpha, {{0, 0}, {0.1F, 1}, {LevelUpSeconds - 0.2F, 1}, {LevelUpSeconds, 0}}},
                           {"Old", animate::Scale, {{Swap - 0.12F, 1}, {Swap, 0, Ease::In}}},
                           {"New", animate::Scale, {{Swap, 0}, {Swap + 0.3F, 1, Ease::OutBack}}},
                           {"Sparkles", animate::Active, {{0, 0}, {Swap, 1, Ease::Step}}}}});
-    // The point waits for this animation, so it must stop with a pause.
-    animator->unscaledTime = false;
     return {animator, oldLevel, newLevel};
 }
 

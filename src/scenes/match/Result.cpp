@@ -33,9 +33,8 @@ Ref<ResultScore> BestScore(Node column) {
 }
 
 Node RecordMark(Node slot) {
-    const Node mark = Hidden(Named(Row(slot, 0, {.left = 30, .right = 30, .bottom = 3}), "New Record"));
-    Sized(mark, {0, 52}).Add<ui::SizeFitter>(ui::Axis::Horizontal);
-    Paint(mark, sprite::Pill, theme::Coral);
+    const Node mark =
+        Hidden(Plaque(slot, "New Record", 52, {.left = 30, .right = 30, .bottom = 3}, sprite::Pill, theme::Coral));
     Label(mark, text::NewRecord, {.heavy = true, .oneLine = true});
     mark.SetLocalEulerAngles({0, 0, 4});
     mark.Add<PlaySound>(SoundName::Se::SE_BestScore, true);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/kit/Screen.h"
 #include "scenes/models/MeshBuilder.h"
 
 #include <array>
@@ -9,7 +10,6 @@
 namespace scenes {
 namespace {
 
-constexpr float CanvasHeight = 1280;
 constexpr int Wedges = 36;
 
 /// The colours of the dark and the light wedges at a distance from the focus, in canvas units.
@@ -47,12 +47,8 @@ std::shared_ptr<const engine::Mesh> SunburstMesh() {
 
 Node BuildBackdrop(Ref<engine::Camera> camera, Vec2 focus) {
     const float distance = camera->farPlane * 0.9F;
-    const float viewHeight = 2 * distance * std::tan(glm::radians(camera->fieldOfView) / 2);
-    const float canvasUnit = viewHeight / CanvasHeight;
-
-    const Node backdrop = camera->GetNode().AddChild("Backdrop");
-    backdrop.SetLocalPosition({focus * canvasUnit, distance});
-    backdrop.SetLocalScale(Vec3(canvasUnit));
+    const Node backdrop = widgets::ModelStand(camera, "Backdrop", focus, distance);
+    backdrop.SetLocalScale(Vec3(widgets::CanvasUnitAt(camera, distance)));
     backdrop.Add<engine::MeshRenderer>(SunburstMesh(), engine::Material{.lit = false});
     return backdrop;
 }

@@ -1,6 +1,7 @@
 #include "scenes/models/Globe.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "foundation/data/Country.h"
 #include "scenes/models/MeshBuilder.h"
 
 #include <array>
@@ -13,7 +14,7 @@ struct Place {
     float longitude;
 };
 
-constexpr std::array<Place, 36> Countries{{
+constexpr std::array<Place, CountryCount> Countries{{
     {51, 10},   // Germany
     {35, 104},  // China
     {22, 114},  // Hong Kong

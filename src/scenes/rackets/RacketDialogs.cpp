@@ -54,11 +54,7 @@ Ref<DialogOpenClose> BuildGripDialog(Node canvas) {
 }
 
 Ref<DialogOpenClose> BuildLockedRacketDialog(Node canvas) {
-    const DialogParts dialog = Dialog(canvas, {.title = text::RacketLocked});
-    Picture(dialog.body, sprite::GiftBox, Vec2(150));
-    Label(dialog.body, text::RacketLockedNote);
-    Button(dialog.actions, text::Ok, dialog.Closer());
-    return dialog.openClose;
+    return Notice(canvas, text::RacketLocked, {.icon = sprite::GiftBox, .size = 150}, text::RacketLockedNote).openClose;
 }
 
 Node BuildRacketOpenDialog(Node canvas) {

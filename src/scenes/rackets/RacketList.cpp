@@ -14,7 +14,6 @@ constexpr Vec2 CardSize{200, 138};
 
 void BuildNode(Node node, Ref<RacketSelectManager> manager, Node centre) {
     node.SetSize({ListSize.x, RacketSelectParameter::Pitch});
-    AddHitArea(node);
     const Node card = Box(node, "Card", CardSize);
     Paint(card, sprite::Card);
     RacketSelectParameter::View view{.manager = manager,
@@ -33,15 +32,11 @@ void BuildNode(Node node, Ref<RacketSelectManager> manager, Node centre) {
     const auto lock = Picture(card, sprite::IconLock, Vec2(38), theme::Mist);
     view.lockImage = NodeOf(Put(Named(lock, "Lock"), anchor::BottomRight, {-10, 12}));
     view.gachaLock = NodeOf(Put(Picture(card, sprite::GiftBox, Vec2(32)), anchor::TopRight, {-13, -14}));
-    const auto mark = Named(Picture(card, sprite::Circle, Vec2(42), theme::Mint), "In Use");
-    view.selectOn = Hidden(NodeOf(Put(mark, anchor::Center, {68, 38})));
-    Picture(view.selectOn, sprite::IconCheck, Vec2(30), theme::Ink);
+    view.selectOn = Hidden(Put(Named(IconDisc(card, sprite::IconCheck, 42), "In Use"), anchor::Center, {68, 38}));
     PopIn(view.selectOn);
 
-    const auto button = node.Add<ui::Button>();
-    AddPressFeedback(button, card);
     const auto parameter = node.Add<RacketSelectParameter>(std::move(view));
-    button->onClick.Add(Bind(parameter, &RacketSelectParameter::RacketSelectButton));
+    MakePressable(node, card, Bind(parameter, &RacketSelectParameter::RacketSelectButton));
 }
 
 } // namespace
@@ -64,8 +59,8 @@ void BuildRacketList(Node content, Ref<RacketSelectManager> manager, RacketSelec
     list.viewport.MoveToFront();
     NodeOf(list.scrollbar).MoveToFront();
 
-    const engine::Blueprint node{"Racket Node", [manager, centre](Node each) { BuildNode(each, manager, centre); }};
-    view.racketNodeOriginal = Hidden(node.Instantiate(list.content)).Get<RacketSelectParameter>();
+    const auto build = [manager, centre](Node node) { BuildNode(node, manager, centre); };
+    view.racketNodeOriginal = Template(list.content, "Racket Node", build).Get<RacketSelectParameter>();
     view.scrollbar = list.scrollbar;
 }
 

@@ -16,24 +16,17 @@ Sprite FlagOf(Country country) {
     return sprite::Flags.at(static_cast<std::size_t>(country));
 }
 
-DialogParts MessageDialog(Node canvas, const DialogStyle& look, Sprite icon, Color color, TextKey message) {
-    const DialogParts dialog = Dialog(canvas, look);
-    Picture(dialog.body, icon, Vec2(96), color);
-    Label(dialog.body, message);
-    return dialog;
-}
-
 Ref<DeleteAccountPanel> BuildDeleteAccountPanel(Node canvas) {
-    const auto request =
-        MessageDialog(canvas, {.title = text::DeleteAccount}, sprite::IconTrash, theme::Mist, text::DeleteAccountAbout);
-    const auto check = MessageDialog(canvas, {.title = text::AreYouSure}, sprite::IconWarning, theme::Gold,
+    const auto request = MessageDialog(canvas, {.title = text::DeleteAccount}, {sprite::IconTrash, theme::Mist},
+                                       text::DeleteAccountAbout);
+    const auto check = MessageDialog(canvas, {.title = text::AreYouSure}, {sprite::IconWarning, theme::Gold},
                                      text::DeleteAccountWarning);
     const auto complete =
-        MessageDialog(canvas, {.title = text::RequestSent}, sprite::IconCheck, theme::Mint, text::DeletionRequested);
+        MessageDialog(canvas, {.title = text::RequestSent}, {sprite::IconCheck, theme::Mint}, text::DeletionRequested);
     const auto wait = MessageDialog(canvas, {.title = text::DeletionPendingTitle, .canCloseBack = false},
-                                    sprite::IconClock, theme::Mist, text::DeletionPending);
+                                    {sprite::IconClock, theme::Mist}, text::DeletionPending);
     const auto deleted = MessageDialog(canvas, {.title = text::AccountDeletedTitle, .canCloseBack = false},
-                                       sprite::IconProfile, theme::Mist, text::AccountDeleted);
+                                       {sprite::IconProfile, theme::Mist}, text::AccountDeleted);
     const auto panel = canvas.AddChild("DeleteAccountPanel")
                            .Add<DeleteAccountPanel>({request.openClose, check.openClose, complete.openClose,
                                                      wait.openClose, deleted.openClose});

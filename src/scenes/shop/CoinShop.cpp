@@ -17,7 +17,6 @@ constexpr int VisibleRows = 4;
 /// All of the row is the button; the price only looks like one.
 void BuildPackRow(Node row) {
     Sized(row, {0, RowHeight});
-    AddHitArea(row);
     const Node face = Fill(Row(row, theme::Gap, {.left = 16, .right = 18}));
     Paint(face, sprite::Round16, theme::Ink);
     const auto picture = Picture(face, sprite::CoinPile, Vec2(104));
@@ -38,9 +37,7 @@ void BuildPackRow(Node row) {
     Fill(price, {.left = 12, .right = 12, .bottom = 8});
 
     const auto node = row.Add<PurchaseNode>({picture, volume, price, NodeOf(description), description});
-    const auto button = row.Add<ui::Button>();
-    AddPressFeedback(button, face);
-    button->onClick.Add(Bind(node, &PurchaseNode::ClickNode));
+    MakePressable(row, face, Bind(node, &PurchaseNode::ClickNode));
 }
 
 /// Gives the template of the rows.
@@ -51,7 +48,7 @@ Ref<PurchaseNode> BuildPackList(Node body) {
 
     const ListParts list = List(body, VisibleRows * (RowHeight + RowSpacing) - RowSpacing, RowSpacing);
     EmptyNote(list, text::NoCoinPacks);
-    return Hidden(engine::Blueprint{"Coin Pack", BuildPackRow}.Instantiate(list.content)).Get<PurchaseNode>();
+    return Template(list.content, "Coin Pack", BuildPackRow).Get<PurchaseNode>();
 }
 
 /// Gives the label for what was bought.
@@ -66,11 +63,9 @@ Ref<ui::Text> BuildPrize(Node body) {
 }
 
 Ref<DialogOpenClose> BuildFailureDialog(Node canvas) {
-    const DialogParts dialog = Dialog(canvas, {.title = text::PurchaseFailedTitle});
-    Picture(dialog.body, sprite::IconWarning, Vec2(96), theme::Gold);
-    Label(dialog.body, text::PurchaseFailed);
+    const DialogParts dialog =
+        Notice(canvas, text::PurchaseFailedTitle, {sprite::IconWarning, theme::Gold}, text::PurchaseFailed);
     Label(dialog.body, text::PurchaseResumeHint, style::Note);
-    Button(dialog.actions, text::Ok, dialog.Closer());
     return dialog.openClose;
 }
 

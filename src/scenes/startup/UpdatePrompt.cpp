@@ -12,8 +12,8 @@ using namespace widgets;
 void BuildUpdatePrompt(Node root) {
     const auto prompt = root.Add<UpdateInductionManager>();
     const DialogParts dialog =
-        Dialog(MakeCanvas(root, theme::order::UpdatePrompt), {.title = text::UpdateTitle, .canCloseBack = false});
-    Picture(dialog.body, sprite::IconDownload, Vec2(112), theme::Mint);
+        MessageDialog(MakeCanvas(root, theme::order::UpdatePrompt), {.title = text::UpdateTitle, .canCloseBack = false},
+                      {sprite::IconDownload, theme::Mint, 112});
     const auto message = ValueLabel(dialog.body);
     const auto later = QuietButton(dialog.actions, text::Later, Bind(prompt, &UpdateInductionManager::TapCloseButton));
     PrimaryButton(dialog.actions, text::Update, Bind(prompt, &UpdateInductionManager::TapUpdateButton));

@@ -36,20 +36,14 @@ Node DayLook(Node day, std::string name, Sprite plate, Color color = theme::Whit
     return Fill(NodeOf(Paint(day.AddChild(std::move(name)), plate, color)));
 }
 
-Node CheckMark(Node look, float size) {
-    const Node disc = NodeOf(Picture(look, sprite::Circle, Vec2(size), theme::Mint));
-    Picture(disc, sprite::IconCheck, Vec2(size * 0.7F), theme::Ink);
-    return disc;
-}
-
 void BuildDay(Node day) {
     Sized(day, DaySize);
     const Node waiting = DayLook(day, "Waiting", sprite::ListRow);
     const Node received = DayLook(day, "Received", sprite::Round16, theme::Ink);
-    Put(CheckMark(received, 48), anchor::Center, {0, -14});
+    Put(IconDisc(received, sprite::IconCheck, 48), anchor::Center, {0, -14});
     const Node today = Hidden(DayLook(day, "Just Received", sprite::ListRowOwn));
     today.Add<PlaySound>(SoundName::Se::SE_CoinGet, true);
-    PopIn(Put(CheckMark(today, 32), anchor::Top, {0, 23}));
+    PopIn(Put(IconDisc(today, sprite::IconCheck, 32), anchor::Top, {0, 23}));
 
     const auto name = ValueLabel(day, {.size = theme::SmallestText, .color = theme::Mist, .oneLine = true});
     Put(name, anchor::Top, {0, -10}, {DaySize.x, 34});
@@ -72,7 +66,7 @@ Ref<LoginBonusManager> BuildLoginBonus(Node canvas) {
     const auto total = ValueLabel(bonus.body, {.color = theme::Mist, .oneLine = true});
     const PrizeParts prize = Prize(bonus.body, true);
     const Node week = Named(Row(bonus.body, 6, {.top = 20}), "Week");
-    const Node day = Hidden(engine::Blueprint{"Day", BuildDay}.Instantiate(week));
+    const Node day = Template(week, "Day", BuildDay);
 
     const DialogParts offer = Dialog(canvas, {.title = text::VideoOfferTitle});
     const PrizeParts offered = Prize(offer.body, false);

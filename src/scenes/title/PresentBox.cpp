@@ -48,7 +48,7 @@ void BuildPresentBox(Node canvas, const ButtonParts& menuButton) {
     const ButtonParts gifts = Tab(tabs, text::GiftTab, {});
     const ButtonParts history = Tab(tabs, text::HistoryTab, {});
     const ListParts list = List(dialog.body, ListHeight, RowGap);
-    const Node row = Hidden(engine::Blueprint{"Present", BuildRow}.Instantiate(list.content));
+    const Node row = Template(list.content, "Present", BuildRow);
 
     const auto waiting = Label(dialog.actions, text::PresentsWaiting,
                                {.size = 26, .color = theme::Gold, .align = engine::Align::Start, .oneLine = true});

@@ -32,7 +32,6 @@ constexpr std::array<std::string_view, CountryCount> CountryNames{
 /// One to a row, so that a scroll bar at a country's share of the list always has that country in view.
 void BuildCountry(Node row) {
     row.SetSize({0, RowHeight});
-    AddHitArea(row);
     const Node face = Fill(row.AddChild("Face"));
     Paint(face, sprite::ListRow);
     const Node chosen = Fill(NodeOf(Paint(face.AddChild("Chosen"), sprite::ListRowOwn)));
@@ -42,9 +41,7 @@ void BuildCountry(Node row) {
         Fill(ValueLabel(face, {.align = engine::Align::Start, .oneLine = true}), {.left = 124, .right = 80});
 
     const auto country = row.Add<CountrySet>({flag, chosen, name, CountryNames});
-    const auto button = row.Add<ui::Button>();
-    AddPressFeedback(button, face);
-    button->onClick.Add(Bind(country, &CountrySet::CountrySetButton));
+    MakePressable(row, face, Bind(country, &CountrySet::CountrySetButton));
 }
 
 Node Section(Node body, TextKey caption) {
@@ -60,7 +57,7 @@ Action BuildProfile(Node canvas) {
     const auto name = BuildNameField(Section(dialog.body, text::PlayerName));
     const ListParts list = List(Section(dialog.body, text::PlayerCountry), ListHeight, RowGap);
     list.scrollbar->reversed = true;
-    const Node country = Hidden(engine::Blueprint{"Country", BuildCountry}.Instantiate(list.content));
+    const Node country = Template(list.content, "Country", BuildCountry);
 
     const auto profile = dialog.root.Add<UserDataSetting>({country.Get<CountrySet>(), list.scrollbar, name});
     name->onValueChanged.Add(Bind(profile, &UserDataSetting::PlayerNameInput));

@@ -46,7 +46,7 @@ Ref<RecycleGridLayout> BuildRows(Node body) {
     grid->layout = RecycleGridLayout::Layout::Vertical;
     grid->size = RowSize;
     grid->spacing = Vec2(RowGap);
-    grid->baseNode = Hidden(engine::Blueprint{"Ranking Row", BuildRow}.Instantiate(list.content));
+    grid->baseNode = Template(list.content, "Ranking Row", BuildRow);
     list.content.Add<ui::SizeFitter>(ui::Axis::Vertical);
     return grid;
 }

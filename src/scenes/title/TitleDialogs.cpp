@@ -2,41 +2,25 @@
 
 #include "menus/title/TitleManager.h"
 #include "scenes/kit/Widgets.h"
-
-#include <array>
+#include "scenes/training/Lessons.h"
 
 namespace scenes {
 namespace {
 
 using namespace widgets;
 using engine::Align;
-
-struct Lesson {
-    TextKey name;
-    TextKey summary;
-};
-
-/// By lesson number.
-constexpr std::array<Lesson, 7> Lessons{{
-    {text::MoveTitle, text::PickMoveSummary},
-    {text::HitTitle, text::PickHitSummary},
-    {text::SmashTitle, text::PickSmashSummary},
-    {text::CurveTitle, text::PickCurveSummary},
-    {text::CutTitle, text::PickCutSummary},
-    {text::StopTitle, text::PickStopSummary},
-    {text::ServeTitle, text::PickServeSummary},
-}};
+using training::Lessons;
 
 void AddLessonRow(Node list, int number, Action start) {
-    const Lesson& lesson = Lessons.at(number);
+    const training::LessonWords& lesson = Lessons.at(number);
     const ButtonParts button =
-        Pressable(list, std::string(lesson.name.name), {0, theme::SmallestHitArea}, std::move(start));
+        Pressable(list, std::string(lesson.title.name), {0, theme::SmallestHitArea}, std::move(start));
     Paint(button.face, sprite::Round16, theme::Ink);
 
     const Node row = Fill(Row(button.face), {.left = 18, .right = 12});
     const Node disc = NodeOf(Picture(row, sprite::Circle, Vec2(52), theme::Blue));
     Fill(ValueLabel(disc, {.heavy = true, .oneLine = true}))->SetText(std::to_string(number + 1));
-    Sized(Label(row, lesson.name, {.size = 32, .heavy = true, .align = Align::Start, .oneLine = true}), {172, 0});
+    Sized(Label(row, lesson.title, {.size = 32, .heavy = true, .align = Align::Start, .oneLine = true}), {172, 0});
     Flex(Label(row, lesson.summary, {.size = 24, .color = theme::Mist, .align = Align::Start, .oneLine = true}));
     Picture(row, sprite::IconChevronRight, Vec2(32), theme::Mist);
 }
@@ -67,11 +51,8 @@ Action BuildLessonList(Node canvas, Ref<TitleManager> title) {
 }
 
 UpdateNotice BuildUpdateNotice(Node canvas) {
-    const DialogParts dialog = Dialog(canvas, {.title = text::UpdateNoticeTitle});
-    Picture(dialog.body, sprite::IconBell, Vec2(96), theme::Gold);
-    const auto message = ValueLabel(dialog.body);
-    Button(dialog.actions, text::Ok, dialog.Closer());
-    return {dialog.root, message};
+    const DialogParts dialog = Notice(canvas, text::UpdateNoticeTitle, {sprite::IconBell, theme::Gold});
+    return {dialog.root, ValueLabel(dialog.body)};
 }
 
 } // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/title/TitleMenu.h"
 
+#include "engine/ui/Canvas.h"
 #include "scenes/kit/Widgets.h"
 #include "scenes/lottery/Lottery.h"
 #include "scenes/title/LifeShopDialogs.h"
@@ -10,7 +11,7 @@ namespace {
 using namespace widgets;
 using ItemType = DiamondTextSet::ItemType;
 
-constexpr float RowWidth = 720 - 2 * theme::Margin;
+constexpr float RowWidth = ui::CanvasSize.x - 2 * theme::Margin;
 
 } // namespace
 

@@ -60,9 +60,8 @@ Ref<ui::Image> BuildReminder(Node hud) {
 Node Popup(Node hud, TextKey text, Color color, float size) {
     const Node popup = Hidden(Put(Box(hud, std::string(text.name), {660, 110}), anchor::Center, {0, 210}));
     Fill(Outlined(Label(popup, text, {.size = size, .color = color, .heavy = true, .oneLine = true})));
-    Animate(popup, {.tracks = {{"", animate::Scale, {{0, 0.4F}, {0.22F, 1, Ease::OutBack}}},
-                               {"", animate::Alpha, {{0, 0}, {0.06F, 1}, {0.65F, 1}, {0.8F, 0}}}}})
-        ->unscaledTime = false;
+    AnimateInGameTime(popup, {.tracks = {{"", animate::Scale, {{0, 0.4F}, {0.22F, 1, Ease::OutBack}}},
+                                         {"", animate::Alpha, {{0, 0}, {0.06F, 1}, {0.65F, 1}, {0.8F, 0}}}}});
     return popup;
 }
 
@@ -146,16 +145,16 @@ void BuildTopBar(Node canvas, Ref<TrainingGameController> controller, Ref<Tutori
 Ref<ui::Text> BuildCoinNotice(Node canvas) {
     constexpr float Height = 76;
 
-    const Node notice = Hidden(Named(Row(canvas, 12, {.left = 24, .right = 32}), "Coin Notice"));
-    Put(notice, anchor::Bottom, {0, theme::BannerHeight + 12}, {0, Height}).Add<ui::SizeFitter>(ui::Axis::Horizontal);
-    Paint(notice, sprite::Pill, theme::Gold);
+    const Node notice =
+        Hidden(Plaque(canvas, "Coin Notice", Height, {.left = 24, .right = 32}, sprite::Pill, theme::Gold));
+    Put(notice, anchor::Bottom, {0, theme::BannerHeight + 12});
     Sparkles(notice, 300);
     Picture(notice, sprite::Coin, Vec2(52));
     notice.Add<PlaySound>(SoundName::Se::SE_CoinGet, true);
     const float seconds = notice.Add<TutorialCoinGet>({notice})->activeOffTime;
-    Animate(notice, {.tracks = {{"", animate::Scale, {{0, 0.3F}, {0.3F, 1, Ease::OutBack}}},
-                                {"", animate::Alpha, {{0, 0}, {0.1F, 1}, {seconds - 0.25F, 1}, {seconds, 0}}}}})
-        ->unscaledTime = false;
+    AnimateInGameTime(notice,
+                      {.tracks = {{"", animate::Scale, {{0, 0.3F}, {0.3F, 1, Ease::OutBack}}},
+                                  {"", animate::Alpha, {{0, 0}, {0.1F, 1}, {seconds - 0.25F, 1}, {seconds, 0}}}}});
     return ValueLabel(notice, {.size = 34, .color = theme::Ink, .heavy = true, .oneLine = true});
 }
 

@@ -12,6 +12,8 @@ namespace scenes::training {
 
 struct LessonWords {
     TextKey title;
+    /// For the list of the lessons.
+    TextKey summary;
     TextKey goal;
     TextKey tip;
     /// The gesture, in one line.
@@ -20,13 +22,13 @@ struct LessonWords {
 
 /// In the order of `TutorialCheck::TutorialMenu`.
 inline constexpr std::array<LessonWords, TutorialCheck::LessonCount> Lessons{{
-    {text::MoveTitle, text::MoveGoal, text::MoveTip, text::MoveReminder},
-    {text::HitTitle, text::HitGoal, text::HitTip, text::HitReminder},
-    {text::SmashTitle, text::SmashGoal, text::SmashTip, text::SmashReminder},
-    {text::CurveTitle, text::CurveGoal, text::CurveTip, text::CurveReminder},
-    {text::CutTitle, text::CutGoal, text::CutTip, text::CutReminder},
-    {text::StopTitle, text::StopGoal, text::StopTip, text::StopReminder},
-    {text::ServeTitle, text::ServeGoal, text::ServeTip, text::ServeReminder},
+    {text::MoveTitle, text::PickMoveSummary, text::MoveGoal, text::MoveTip, text::MoveReminder},
+    {text::HitTitle, text::PickHitSummary, text::HitGoal, text::HitTip, text::HitReminder},
+    {text::SmashTitle, text::PickSmashSummary, text::SmashGoal, text::SmashTip, text::SmashReminder},
+    {text::CurveTitle, text::PickCurveSummary, text::CurveGoal, text::CurveTip, text::CurveReminder},
+    {text::CutTitle, text::PickCutSummary, text::CutGoal, text::CutTip, text::CutReminder},
+    {text::StopTitle, text::PickStopSummary, text::StopGoal, text::StopTip, text::StopReminder},
+    {text::ServeTitle, text::PickServeSummary, text::ServeGoal, text::ServeTip, text::ServeReminder},
 }};
 
 /// The training's own canvases and its second camera, all between the screen and the pause menu.

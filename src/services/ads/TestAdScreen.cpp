@@ -28,8 +28,7 @@ void TestAdScreen::Close() {
 }
 
 void TestAdScreen::OnFrame() {
-    if (engine::Input::BackPressed()) {
-        engine::Input::ConsumeBack();
+    if (engine::Input::TakeBackPress()) {
         Close();
     }
     if (!isClosed_ && secondsLeft_ > 0) {

@@ -19,8 +19,7 @@ Ref<TestPurchaseSheet> TestPurchaseSheet::Show(const StoreProduct::Metadata& pro
 }
 
 void TestPurchaseSheet::OnFrame() {
-    if (engine::Input::BackPressed()) {
-        engine::Input::ConsumeBack();
+    if (engine::Input::TakeBackPress()) {
         Cancel();
     }
 }

@@ -1,7 +1,7 @@
 #include "services/store/TestStore.h"
 
+#include "engine/assets/Settings.h"
 #include "engine/core/Failure.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/SqlitePrefsStore.h"
 #include "engine/time/Clock.h"

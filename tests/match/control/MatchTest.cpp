@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Slider.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/ServerSave.h"
 #include "foundation/sound/SoundManager.h"

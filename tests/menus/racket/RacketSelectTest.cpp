@@ -1,5 +1,5 @@
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "foundation/data/Data.h"
 #include "match/master/MstData.h"
 #include "match/master/RacketData.h"

@@ -1,5 +1,5 @@
-#include "engine/core/Resources.h"
-#include "engine/core/Settings.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "monetization/ads/AdFixture.h"

@@ -1,5 +1,5 @@
+#include "engine/assets/Settings.h"
 #include "engine/core/Application.h"
-#include "engine/core/Settings.h"
 #include "engine/storage/Prefs.h"
 #include "monetization/analytics/AdjustManager.h"
 #include "monetization/analytics/ContinuousMeasurement.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Settings.h"
+#include "engine/assets/Settings.h"
 #include "foundation/dialog/CommunicationPanel.h"
 #include "match/dialog/ContinueDialog.h"
 #include "monetization/purchase/PurchaseDialog.h"

@@ -1,7 +1,7 @@
 #include "playtest/commands/Bench.h"
 
 #include "app/FrameLoop.h"
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 #include "foundation/scene/SceneChange.h"
 #include "playtest/bench/DesktopStage.h"
 #include "playtest/bench/Frames.h"

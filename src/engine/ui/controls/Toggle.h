@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace engine::ui {
 
@@ -9,7 +9,6 @@ class Toggle final : public Button {
 public:
     explicit Toggle(Node mark);
 
-    bool IsOn() const { return on_; }
     /// Raises `onValueChanged` when the value changes.
     void SetOn(bool on);
 

@@ -1,6 +1,6 @@
-#include "engine/core/Settings.h"
+#include "engine/assets/Settings.h"
 
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/Assets.h"
+#include "engine/assets/Assets.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/controls/Scrollbar.h"
 
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/detail/Geometry.h"
 
 namespace engine::ui {

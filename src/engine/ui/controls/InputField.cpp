@@ -1,4 +1,4 @@
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/InputField.h"
 
 #include "engine/input/Input.h"
 #include "engine/text/Utf8.h"
@@ -98,8 +98,7 @@ void InputField::ReadKeys() {
             Apply(event);
         }
     }
-    if (focused_ && Input::BackPressed()) {
-        Input::ConsumeBack();
+    if (focused_ && Input::TakeBackPress()) {
         Blur();
     }
     if (Input::PointerPressed() && !pressedHere) {

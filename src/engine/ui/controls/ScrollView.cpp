@@ -1,7 +1,7 @@
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 
 #include "engine/time/Time.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/detail/Geometry.h"
 
 namespace engine::ui {

@@ -1,7 +1,7 @@
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/detail/Geometry.h"
 
 namespace engine::ui {

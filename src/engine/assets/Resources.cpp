@@ -1,4 +1,4 @@
-#include "engine/core/Resources.h"
+#include "engine/assets/Resources.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"

@@ -1,12 +1,12 @@
-#include "engine/ui/Dropdown.h"
+#include "engine/ui/controls/Dropdown.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/detail/Geometry.h"
 #include "engine/ui/detail/Popup.h"
 
@@ -34,8 +34,7 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::ReadKeys() {
-    if (IsOpen() && Input::BackPressed()) {
-        Input::ConsumeBack();
+    if (IsOpen() && Input::TakeBackPress()) {
         Close();
     }
 }
