@@ -64,6 +64,7 @@ int Main(int argc, char** argv) {
     command = AddCommand(app, "monkey", "Random input, restarts and troubles", PlayMonkey, monkey, report);
     command->add_option("--seed", monkey.seed, "The same seed gives the same game");
     command->add_option("--frames", monkey.frames)->check(CLI::PositiveNumber);
+    command->add_option("--draw-every", monkey.drawEvery, "Also draw one frame in so many");
     command->add_flag("--verbose", monkey.verbose, "Print every deed and log line as it comes, as for a crash");
     command->add_flag("--twice", monkey.twice, "Play it again, and fail if anything differs");
     command->add_option("--screenshot", monkey.screenshot, "A file for a picture of the last frame");
@@ -73,6 +74,7 @@ int Main(int argc, char** argv) {
     SavesOptions saves;
     command = AddCommand(app, "saves", "Play with each stored value damaged", PlaySaves, saves, report);
     command->add_option("--together", saves.together, "Values damaged in one launch")->check(CLI::PositiveNumber);
+    command->add_flag("--draw", saves.draw, "Also draw each screen");
     command->add_flag("--verbose", saves.verbose, "Name each damage before it is tried, as for a crash");
 
     try {

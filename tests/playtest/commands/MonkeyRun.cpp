@@ -1,8 +1,11 @@
 #include "playtest/commands/MonkeyRun.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/data/Data.h"
+#include "foundation/sound/SoundManager.h"
+#include "match/control/GameControllerBase.h"
 #include "playtest/monkey/Monkey.h"
 #include "support/Screenshot.h"
 
@@ -28,6 +31,21 @@ void CoverScreen() {
     canvas.Add<ui::Image>()->takesHits = true;
 }
 
+class ServeBlocker final : public engine::Component {
+public:
+    void OnFrame() override {
+        for (GameControllerBase* controller : engine::Scene::Live<GameControllerBase>()) {
+            controller->serveInterval = true;
+        }
+    }
+};
+
+void BlockServes() {
+    const Node blocker = Node::Create("Serve Blocker");
+    blocker.KeepAcrossScenes();
+    blocker.Add<ServeBlocker>();
+}
+
 const std::map<std::string, void (*)()> Sabotages{
     {"exception", [] { Log::Guarded([] { throw std::runtime_error("planted"); }); }},
     {"swallowed-exception", SwallowBug},
@@ -38,11 +56,15 @@ const std::map<std::string, void (*)()> Sabotages{
     {"lost-booster", [] { Data::AddBooster(BoosterType::Serve, -2); }},
     {"booster-debt", [] { Data::SetBoosterCoin(-1); }},
     {"dead-end", CoverScreen},
+    {"stalled-match", BlockServes},
+    {"stopped-time", [] { Time::SetScale(0); }},
+    {"lost-sound", Kitebase::Sound::SoundManager::MuteForAd},
 };
 
 Report PlayOnce(const MonkeyOptions& options) {
     Report report;
     WatchedStage stage(options.frames, options.verbose, report);
+    stage.framesBetweenDraws = options.drawEvery;
     Monkey monkey(stage, options.seed);
     if (!options.sabotage.empty()) {
         monkey.GoHome();

@@ -9,6 +9,8 @@ namespace playtest {
 struct MonkeyOptions {
     std::uint64_t seed = 1;
     std::int64_t frames = 100'000;
+    /// In frames; 0 leaves the renderer out.
+    int drawEvery = 0;
     bool verbose = false;
     bool twice = false;
     /// A picture of the last frame, which is that of the fault if there is one.

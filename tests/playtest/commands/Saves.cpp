@@ -1,5 +1,6 @@
 #include "playtest/commands/Saves.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/scene/SceneLoader.h"
@@ -10,6 +11,7 @@
 #include "playtest/monkey/ThrowWatch.h"
 #include "playtest/player/Player.h"
 #include "support/GameStage.h"
+#include "support/Screenshot.h"
 
 #include <fmt/format.h>
 
@@ -47,16 +49,20 @@ std::vector<Damage> Damages() {
 /// Walks through the game by touches, past whatever dialogs come up. It throws where it gets stuck.
 class Visitor : public support::GameStage {
 public:
+    explicit Visitor(bool draws) : draws_(draws) {}
+
     void Visit() {
         NewRun();
         Launch();
-        for (const char* control : {"Lottery", "Draw", "Rackets", "Grip", "Save", "Back", "Stats", "Back", "Play",
-                                    "PlayMatch", "StartMatch"}) {
-            Choose(control);
-        }
+        Choose({"Lives", "Buy", "Settings", "Ranking", "Presents", "Profile", "Lottery", "Draw"});
+        Choose({"Rackets", "Grip", "Save", "Back", "Stats", "Back"});
+        AskToQuit();
+        Choose({"Play", "LifeBooster"});
+        Frames(FramesBetweenLooks);
+        TapAny({"Buy"});
+        Choose({"PlayMatch", "StartMatch"});
         PlayMatch();
-        Choose("ToTitle");
-        Choose("Profile");
+        Choose({"ToTitle", "Play"});
         run->Quit();
     }
 
@@ -64,9 +70,7 @@ public:
     void BuyCoins() {
         NewRun();
         Launch();
-        for (const char* control : {"Coins", "Coin Pack", "Buy", "Ok"}) {
-            Choose(control);
-        }
+        Choose({"Coins", "Coin Pack", "Buy", "Ok"});
         run->Quit();
     }
 
@@ -76,6 +80,9 @@ private:
 
     /// Taps the first of these controls that can be reached.
     bool TapAny(std::initializer_list<std::string_view> names) {
+        if (draws_) {
+            support::OffscreenRenderer().Draw();
+        }
         const std::vector<Control> controls = ReachableControls();
         for (const std::string_view name : names) {
             if (const auto found = std::ranges::find(controls, name, &Control::name); found != controls.end()) {
@@ -86,9 +93,15 @@ private:
         return false;
     }
 
-    void Dismiss() { TapAny({"Close Ad", "Skip", "Ok", "Close", "NoThanks", "PlayOn", "GiveUp"}); }
+    void Dismiss() { TapAny({"Close Ad", "Skip", "Ok", "Close", "NoThanks", "PlayOn", "GiveUp", "Cancel", "No"}); }
 
-    void Choose(std::string_view name) {
+    void Choose(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            ChooseOne(name);
+        }
+    }
+
+    void ChooseOne(std::string_view name) {
         for (int look = 0; look < MostLooks; ++look) {
             Frames(FramesBetweenLooks);
             if (SceneLoader::IsActive()) {
@@ -102,6 +115,14 @@ private:
         throw std::runtime_error(fmt::format("{} cannot be reached in scene {}", name, engine::Scene::ActiveName()));
     }
 
+    /// The exit dialog shows stored links.
+    void AskToQuit() {
+        Choose({"Settings", "Close"});
+        Seconds(1);
+        Back();
+        Choose({"No"});
+    }
+
     /// Plays for a point, and from then on only serves.
     void PlayMatch() {
         constexpr double TryingSeconds = 30;
@@ -113,6 +134,7 @@ private:
         const auto score = engine::Scene::Find<ScoreManager>();
         const Node result = engine::Scene::FindNode("Result Dialog");
         const double start = Time::UnscaledNow();
+        bool triedToContinue = false;
         while (!result.IsActiveInHierarchy()) {
             const double seconds = Time::UnscaledNow() - start;
             if (seconds > LongestSeconds) {
@@ -121,7 +143,11 @@ private:
             if (engine::Scene::HasExclusive() || !engine::Scene::Live<DialogOpenClose>().empty()) {
                 player.LetGo();
                 Frames(FramesBetweenLooks);
-                Dismiss();
+                if (!triedToContinue && TapAny({"Continue"})) {
+                    triedToContinue = true;
+                } else {
+                    Dismiss();
+                }
             } else if (!ball->play || (score->score == 0 && seconds < TryingSeconds)) {
                 player.Act();
             } else {
@@ -130,6 +156,8 @@ private:
             Frames();
         }
     }
+
+    const bool draws_;
 };
 
 /// What went wrong in a visit with this save, or nothing.
@@ -155,10 +183,12 @@ std::vector<std::string> Try(Visitor& visitor, const Save& save, bool online) {
 } // namespace
 
 Report PlaySaves(const SavesOptions& options) {
-    Visitor visitor;
+    Visitor visitor(options.draw);
     visitor.BuyCoins();
     visitor.Visit();
     const Save sound = visitor.save.saved;
+    // So that the daily bonus is due.
+    visitor.clock.SetUtcNow(visitor.clock.UtcNow().AddDays(1));
 
     std::vector<std::string> keys = StoredKeys();
     for (const auto& [key, value] : sound) {

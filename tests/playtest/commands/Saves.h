@@ -7,6 +7,7 @@ namespace playtest {
 struct SavesOptions {
     /// How many values are replaced in one launch. One finds the most; more are quicker.
     int together = 1;
+    bool draw = false;
     bool verbose = false;
 };
 

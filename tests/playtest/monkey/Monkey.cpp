@@ -7,6 +7,7 @@
 #include "foundation/data/Data.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/scene/SceneLoader.h"
+#include "foundation/sound/SoundManager.h"
 #include "match/ball/BallBase.h"
 #include "match/control/GameControllerBase.h"
 #include "match/training/TrainingGameController.h"
@@ -19,6 +20,7 @@ namespace playtest {
 namespace {
 
 namespace Scene = engine::Scene;
+using Mute = Kitebase::Sound::SoundManager::Mute;
 using engine::TextEvent;
 using engine::TouchEvent;
 
@@ -28,6 +30,8 @@ constexpr double Day = 24 * Hour;
 
 /// Each of these takes about half a second, so there is time for every time-out of the game.
 constexpr int MostStepsHome = 1'200;
+/// In frames. Between two hits of a match there may be banners, and an ad that does not come.
+constexpr int LongestLull = 25 * FramesPerSecond;
 /// The controls that tend to lead out of where one is.
 constexpr auto WaysOut = std::to_array<std::string_view>(
     {"Back", "Cancel", "Close", "Close Ad", "EndTraining", "GiveUp", "Later", "Ok", "Pause", "Skip", "ToTitle"});
@@ -49,12 +53,12 @@ constexpr auto Typings = std::to_array<std::string_view>({
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
 });
 
-/// Matches are where most can happen, and a deleted account undoes all progress.
+/// Matches and lessons are where most can happen, and a deleted account undoes all progress.
 float Appeal(std::string_view control) {
-    if (control == "Play" || control == "PlayMatch" || control == "Resume" || control == "Continue") {
-        return 4;
-    }
-    return control == "DeleteAccount" || control == "Delete" ? 0.1F : 1;
+    constexpr auto Onward =
+        std::to_array<std::string_view>({"Play", "PlayMatch", "Resume", "Continue", "StartTutorial"});
+    constexpr auto Final = std::to_array<std::string_view>({"DeleteAccount", "Delete", "SkipTutorial"});
+    return std::ranges::count(Onward, control) > 0 ? 5 : std::ranges::count(Final, control) > 0 ? 0.2F : 1;
 }
 
 bool IsIn(SceneName scene) {
@@ -103,7 +107,8 @@ void Monkey::Act() {
         Deed{80, &Monkey::PressBack},
         Deed{ui::TextInputArea() ? 2'000 : 5, &Monkey::Type},
         Deed{Scene::HasExclusive() ? 2'000 : 100, &Monkey::Wait},
-        Deed{IsAtCourt() ? (IsIn(SceneName::Game) ? 8'000 : 1'500) : 0, &Monkey::PlayRallies},
+        Deed{IsAtCourt() ? 8'000 : 0, &Monkey::PlayRallies},
+        Deed{IsIn(SceneName::Training) ? 8'000 : 0, &Monkey::Study},
         Deed{20, &Monkey::Suspend},
         Deed{10, &Monkey::LoseFocus},
         Deed{10, &Monkey::Resize},
@@ -131,7 +136,16 @@ void Monkey::GoHome() {
         stage_.Tap(ChooseControl(true));
         stage_.Frames(FramesPerSecond / 2);
     }
+    if (stage_.IsOver()) {
+        return;
+    }
     stage_.Tally("checks", "title reached");
+    if (Time::Scale() != 1) {
+        stage_.Fault("time stands still on the title");
+    }
+    if (Mute::Bgm() != (Data::ConfigBGM() == 0) || Mute::Se() != (Data::ConfigSE() == 0)) {
+        stage_.Fault("the sound on the title is not as the player set it");
+    }
 }
 
 // With the fingers
@@ -206,6 +220,18 @@ void Monkey::Wait() {
     stage_.Frames(dice_.Between(1, (dice_.OneIn(3) ? 12 : 2) * FramesPerSecond));
 }
 
+/// Goes on with the lessons, so that some newcomers get to their end.
+void Monkey::Study() {
+    for (const Control& control : ReachableControls()) {
+        if (control.name == "TryLesson" || control.name == "StartLesson" || control.name == "NextLesson") {
+            return stage_.Tap(Choose(control));
+        }
+    }
+    // The first lesson has no ball, and asks only that the racket move.
+    const Vec2 screen(engine::Screen::Size());
+    stage_.Drag(screen * Vec2(0.3F), screen * Vec2(0.7F, 0.3F), FramesPerSecond);
+}
+
 /// Until a dialog comes up or it tires of it, which may be in the middle of a stroke.
 void Monkey::PlayRallies() {
     stage_.Note("play");
@@ -222,8 +248,14 @@ void Monkey::PlayRallies() {
     // Matches would hardly ever end if it always tried.
     const bool onlyServes = IsIn(SceneName::Game) && dice_.OneIn(3);
     const Ref<BallBase> ball = Scene::Find<BallBase>();
-    const int longest = (dice_.OneIn(3) ? 3 : 60) * FramesPerSecond;
+    int hits = 0;
+    int framesWithoutHit = 0;
+    const int longest = (dice_.OneIn(3) ? 3 : IsIn(SceneName::Game) ? 60 : 15) * FramesPerSecond;
     for (int left = dice_.Between(1, longest); left > 0 && ball && IsAtCourt() && !stage_.IsOver(); --left) {
+        framesWithoutHit = std::exchange(hits, ball->rallyCount) == ball->rallyCount ? framesWithoutHit + 1 : 0;
+        if (IsIn(SceneName::Game) && framesWithoutHit > LongestLull) {
+            stage_.Fault("the match stands still");
+        }
         onlyServes && ball->play ? player.LetGo() : player.Act();
         stage_.Frames();
     }
@@ -315,7 +347,10 @@ Vec2 Monkey::ChooseControl(bool homeward) {
         const bool leadsOut = std::ranges::count(WaysOut, control.name) > 0;
         choices.push_back({homeward ? (leadsOut ? 20.0F : 1.0F) : novelty * Appeal(control.name), &control});
     }
-    const Control& chosen = *dice_.PickWeighted(choices).control;
+    return Choose(*dice_.PickWeighted(choices).control);
+}
+
+Vec2 Monkey::Choose(const Control& chosen) {
     const std::string label = chosen.place + "/" + chosen.name;
     ++presses_[label];
     stage_.Note("finger on " + label);

@@ -28,6 +28,7 @@ private:
     void PressBack();
     void Type();
     void Wait();
+    void Study();
     void PlayRallies();
 
     // With the device
@@ -42,6 +43,8 @@ private:
 
     /// A point of the screen when there is no control.
     Vec2 ChooseControl(bool homeward = false);
+    /// Notes the choice, and gives the place to press.
+    Vec2 Choose(const Control& chosen);
     Vec2 Anywhere();
     void Launch();
     void LeaveDeadEnd();

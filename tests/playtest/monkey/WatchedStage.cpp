@@ -1,8 +1,10 @@
 #include "playtest/monkey/WatchedStage.h"
 
 #include "engine/core/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "playtest/monkey/ThrowWatch.h"
+#include "support/Screenshot.h"
 
 #include <fmt/format.h>
 
@@ -67,6 +69,9 @@ void WatchedStage::PlayFrame() {
     WatchScene();
     GameStage::PlayFrame();
     ++played_;
+    if (framesBetweenDraws > 0 && played_ % framesBetweenDraws == 0) {
+        support::OffscreenRenderer().Draw();
+    }
     WatchLog();
     WatchRequests();
     audio.played.clear();

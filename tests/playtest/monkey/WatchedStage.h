@@ -31,6 +31,9 @@ public:
     /// Fills in the report's figures, and prints the trail if there is a fault.
     void Conclude();
 
+    /// 0 for no drawing.
+    int framesBetweenDraws = 0;
+
 protected:
     void PlayFrame() override;
 
