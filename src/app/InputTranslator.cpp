@@ -118,7 +118,9 @@ InputEvent InputTranslator::FromComposition(const char* text) {
 }
 
 Vec2 InputTranslator::ToScreen(Vec2 windowFraction) const {
-    return Vec2(windowFraction.x, 1 - windowFraction.y) * pixels_;
+    // A dragged mouse is followed beyond the window, where no finger can go and the racket would be lost from view.
+    const Vec2 within = glm::clamp(windowFraction, 0.0F, 1.0F);
+    return Vec2(within.x, 1 - within.y) * pixels_;
 }
 
 } // namespace app

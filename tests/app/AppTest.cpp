@@ -64,6 +64,10 @@ TEST(InputTranslator, GivesTouchesInPixelsFromTheLowerLeftAndOnlyOnce) {
     EXPECT_TRUE(std::holds_alternative<engine::HoverEvent>(translator.Translate(move).value()));
     move.motion.state = SDL_BUTTON_LMASK;
     EXPECT_EQ(std::get<TouchEvent>(translator.Translate(move).value()).kind, TouchEvent::Kind::Move);
+
+    move.motion.x = 900;
+    move.motion.y = 850;
+    EXPECT_EQ(std::get<TouchEvent>(translator.Translate(move).value()).position, Vec2(800, 0));
 }
 
 TEST(InputTranslator, EscapeIsBackUnlessHeldDownOrComposing) {
