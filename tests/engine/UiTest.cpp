@@ -125,21 +125,15 @@ TEST_F(UiTest, AFittedColumnGrowsWithItsWrappedText) {
     EXPECT_EQ(header.Position().y, column.Size().y / 2 - 25);
 }
 
-TEST_F(UiTest, RowsShareTheirRoomAndGridsWrap) {
+TEST_F(UiTest, RowsShareTheirRoom) {
     const Node row = Box(canvas, {400, 50});
     row.Add<Stack>(Stack::Style{.axis = Axis::Horizontal});
     const Node fixed = Box(row, {100, 20});
     const auto hint = Box(row, {0, 20}).Add<LayoutHint>();
     hint->flex = 1;
-    const Node grid = Box(canvas, {500, 0});
-    grid.Add<SizeFitter>(Axis::Vertical);
-    grid.Add<Grid>(Grid::Style{.columns = 2, .cell = {100, 50}, .spacing = {10, 20}});
-    const std::array cells{Box(grid, {}), Box(grid, {}), Box(grid, {})};
     LayOut(canvas);
     EXPECT_EQ(fixed.Position().x, -150);
     EXPECT_EQ(hint->GetNode().Size().x, 300);
-    EXPECT_EQ(cells[1].Position(), Vec3(55, 35, 0));
-    EXPECT_EQ(cells[2].Position(), Vec3(-55, -35, 0));
 
     hint->ignore = true;
     Frames();

@@ -40,10 +40,6 @@ float Gaps(std::ptrdiff_t count, float spacing) {
     return count > 1 ? static_cast<float>(count - 1) * spacing : 0;
 }
 
-float RunLength(std::ptrdiff_t count, float cell, float spacing) {
-    return static_cast<float>(count) * cell + Gaps(count, spacing);
-}
-
 float ShareBefore(Align align) {
     return align == Align::Start ? 0 : align == Align::Center ? 0.5F : 1;
 }
@@ -159,28 +155,6 @@ void Stack::ArrangeAcross(Axis axis) {
             size = claim.yields && room > 0 ? std::min(claim.size, room) : claim.size;
         }
         detail::Place(child.node, axis, Leading(style.padding, axis) + (room - size) / 2, size);
-    }
-}
-
-float Grid::PreferredWidth() {
-    return RunLength(Columns(), style.cell.x, style.spacing.x) + Total(style.padding, Axis::Horizontal);
-}
-
-float Grid::PreferredHeight() {
-    const std::ptrdiff_t rows = (std::ssize(Children()) + Columns() - 1) / Columns();
-    return RunLength(rows, style.cell.y, style.spacing.y) + Total(style.padding, Axis::Vertical);
-}
-
-void Grid::Arrange(Axis axis) {
-    const bool horizontal = axis == Axis::Horizontal;
-    const float first = Leading(style.padding, axis) + (horizontal ? (GetNode().Size().x - PreferredWidth()) / 2 : 0);
-    const float cell = style.cell[Index(axis)];
-    const float pitch = cell + style.spacing[Index(axis)];
-    int index = 0;
-    for (const Child& child : Children()) {
-        const int place = horizontal ? index % Columns() : index / Columns();
-        detail::Place(child.node, axis, first + static_cast<float>(place) * pitch, cell);
-        ++index;
     }
 }
 

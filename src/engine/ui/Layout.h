@@ -54,7 +54,8 @@ protected:
     ~LayoutDriver() = default;
 };
 
-/// What stacks and grids share: the children that take part, with their components already looked up.
+/// The base of whatever places its children. It keeps the children that take part, with their components already looked
+/// up.
 class LayoutContainer : public Component, public LayoutElement, public LayoutDriver {
 protected:
     struct Child {
@@ -106,28 +107,6 @@ private:
     float Preferred(Axis axis);
     void ArrangeAlong();
     void ArrangeAcross(Axis axis);
-};
-
-/// Puts its children in centred rows of equal cells, from the top. It prefers the size that holds them all.
-class Grid final : public LayoutContainer {
-public:
-    struct Style {
-        int columns = 1;
-        Vec2 cell{100};
-        Vec2 spacing{0};
-        Padding padding;
-    };
-
-    explicit Grid(Style style) : style(style) {}
-
-    float PreferredWidth() override;
-    float PreferredHeight() override;
-    void Arrange(Axis axis) override;
-
-    Style style;
-
-private:
-    int Columns() const { return std::max(style.columns, 1); }
 };
 
 /// Gives its node, on one axis, the size that the node's `LayoutElement` prefers.

@@ -104,6 +104,7 @@ void PageController::SetPageX(int page, float x) const {
 
 std::vector<Vec3> PageController::PagePositions() const {
     std::vector<Vec3> positions;
+    positions.reserve(view.pageObj.size());
     for (const Node page : view.pageObj) {
         positions.push_back(page.LocalPosition());
     }

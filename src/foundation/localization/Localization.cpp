@@ -115,6 +115,7 @@ void Localization::SetLocalizationImage(Ref<LocalizationImage> image) {
 
 std::vector<std::string_view> Localization::Languages() const {
     std::vector<std::string_view> names;
+    names.reserve(_languages.size());
     for (const services::SystemLanguage language : _languages) {
         names.push_back(NameOf(language));
     }

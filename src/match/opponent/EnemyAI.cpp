@@ -172,6 +172,7 @@ std::string EnemyAI::AimText(int rowNumber) {
 
 std::vector<std::string> EnemyAI::RowTexts() {
     std::vector<std::string> texts;
+    texts.reserve(MstData::EnemyCount);
     for (int row = 0; row < MstData::EnemyCount; ++row) {
         texts.push_back(LevelText(row) + ":" + AimText(row));
     }

@@ -29,7 +29,7 @@ public:
     };
 
     /// The buttons refer to the panel, so it is made first and connected afterwards.
-    void Connect(View sceneView) { view = std::move(sceneView); }
+    void Connect(View sceneView) { view = sceneView; }
 
     /// With every booster off. An action that was given earlier is kept.
     void Open();

@@ -53,7 +53,7 @@ struct Key {
 };
 
 /// A pen-hold racket hangs below the hand, and is swung more from the wrist.
-Pose HeldBy(Grip grip, Pose pose) {
+Pose HeldBy(Grip grip, const Pose& pose) {
     return grip == Grip::ShakeHand ? pose
                                    : Pose{pose.position * 0.8F, pose.angles * Vec3(1, 1.2F, -1.3F) + Vec3(0, 0, 160)};
 }

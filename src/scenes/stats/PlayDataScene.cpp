@@ -61,8 +61,8 @@ Ref<ui::Text> Tile(Node row, TextKey caption, float share = 1) {
     return ValueLabel(tile, {.size = 40, .heavy = true, .oneLine = true});
 }
 
-Node Card(Node page, std::string name, float spacing, ui::Padding padding) {
-    const Node card = Named(Column(page, spacing, padding), std::move(name));
+Node Card(Node page, const std::string& name, float spacing, ui::Padding padding) {
+    const Node card = Named(Column(page, spacing, padding), name);
     Paint(card, sprite::Card);
     return card;
 }

@@ -15,13 +15,13 @@ namespace {
 
 using Shot = Umpire::Shot;
 
-struct Drill {
+struct Exercise {
     const char* name;
     Stroke stroke;
     double leastShare;
 };
 
-constexpr std::array<Drill, 9> Drills{{
+constexpr std::array<Exercise, 9> Exercises{{
     {"drive", Stroke::Drive, 0.9},
     {"smash", Stroke::Smash, 0.9},
     {"cut", Stroke::Cut, 0.85},
@@ -40,7 +40,7 @@ constexpr double LeastVisibleBend = 0.08;
 /// By how much the share of points won must fall from the first ten opponents to the strong ones.
 constexpr double LeastLadderSlope = 0.1;
 
-/// A drill that has not had its strokes after this many points each is given up.
+/// An exercise that has not had its strokes after this many points each is given up.
 constexpr int MostPointsPerStroke = 10;
 constexpr double LongestPointSeconds = 600;
 
@@ -140,8 +140,8 @@ public:
     Report Run() {
         {
             Practice practice(options_, Player::Practised);
-            for (const Drill& drill : Drills) {
-                RunDrill(practice, drill);
+            for (const Exercise& exercise : Exercises) {
+                RunExercise(practice, exercise);
             }
             practice.ReportFaults(report_);
         }
@@ -154,22 +154,24 @@ public:
     }
 
 private:
-    void RunDrill(Practice& practice, const Drill& drill) {
-        const bool isServe = IsServe(drill.stroke);
-        practice.player.chooseStroke = [&](const Player::Incoming&) { return isServe ? Stroke::Drive : drill.stroke; };
-        practice.player.chooseServe = [&] { return isServe ? drill.stroke : Stroke::ServeDirect; };
+    void RunExercise(Practice& practice, const Exercise& exercise) {
+        const bool isServe = IsServe(exercise.stroke);
+        practice.player.chooseStroke = [&](const Player::Incoming&) {
+            return isServe ? Stroke::Drive : exercise.stroke;
+        };
+        practice.player.chooseServe = [&] { return isServe ? exercise.stroke : Stroke::ServeDirect; };
 
         Mean landed;
         Mean intended;
         const auto see = [&](const Shot& shot) {
             if (!shot.byPlayer) {
                 SeeOpponent(shot);
-            } else if (practice.player.Intent() == drill.stroke) {
-                intended.Add(CameOutAs(shot, drill.stroke));
-                if (CameOutAs(shot, drill.stroke)) {
-                    Tally(drill.name, landed, shot);
+            } else if (practice.player.Intent() == exercise.stroke) {
+                intended.Add(CameOutAs(shot, exercise.stroke));
+                if (CameOutAs(shot, exercise.stroke)) {
+                    Tally(exercise.name, landed, shot);
                 }
-                if (drill.stroke == Stroke::Curve) {
+                if (exercise.stroke == Stroke::Curve) {
                     bend_.Add(std::abs(shot.bend));
                 }
             }
@@ -177,8 +179,8 @@ private:
         for (int point = 0; landed.count < options_.count && point < options_.count * MostPointsPerStroke; ++point) {
             practice.PlayPoint(RowOfPoint(point, 0, MstData::EnemyCount), see);
         }
-        Record(drill.name, landed, drill.leastShare);
-        intended_[drill.name] = intended.Value();
+        Record(exercise.name, landed, exercise.leastShare);
+        intended_[exercise.name] = intended.Value();
     }
 
     void SeeOpponent(const Shot& shot) {

@@ -44,7 +44,7 @@ constexpr auto Typings = std::to_array<std::string_view>({
     "\t\n",
     "卓球がだいすき",
     "🏓🏓",
-    "e\u0301\u200d\u202e",
+    "e\u0301\u200d\u202e", // NOLINT(misc-misleading-bidirectional): the override is left open on purpose.
     "{0}{",
     "<b>%s%n</b>",
     "'; DROP TABLE users; --",

@@ -61,7 +61,7 @@ void Troubles::BreakDisk() {
     if (!folderIsHidden_ && dice_.OneIn(2)) {
         // With a file in the folder's place nothing can be written below it, whatever the user's rights.
         std::filesystem::rename(stage_.dataFolder.Path(), HiddenFolder());
-        std::ofstream{stage_.dataFolder.Path()};
+        const std::ofstream obstacle{stage_.dataFolder.Path()};
         folderIsHidden_ = true;
     }
 }

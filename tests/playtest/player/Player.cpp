@@ -157,7 +157,7 @@ std::optional<Player::Meeting> Player::Foresee(Flight flight) const {
     return std::nullopt;
 }
 
-void Player::Approach(Meeting meeting) {
+void Player::Approach(const Meeting& meeting) {
     constexpr float AimDepth = 0.9F;
 
     const auto [metres, frames] = Swings[static_cast<std::size_t>(stroke_)];

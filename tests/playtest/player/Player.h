@@ -77,7 +77,7 @@ private:
     /// Up, down, up and down again: a double tap that ends with the finger on the screen.
     void Toss(int frame);
     /// Gets behind the meeting point, and swings when it is time.
-    void Approach(Meeting meeting);
+    void Approach(const Meeting& meeting);
     void FollowThrough();
 
     Skill skill_;

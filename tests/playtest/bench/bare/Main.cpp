@@ -17,6 +17,6 @@ int main() try {
     const double readyAt = playtest::NowMilliseconds();
     std::printf("{\"ready_at\": %f, \"rss_mb\": %f}\n", readyAt, playtest::PeakResidentMegabytes());
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    static_cast<void>(std::fprintf(stderr, "%s\n", error.what()));
     return 1;
 }
