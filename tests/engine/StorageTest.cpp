@@ -1,6 +1,10 @@
+#include "engine/Run.h"
 #include "engine/core/Failure.h"
+#include "engine/core/RunLocal.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SqlitePrefsStore.h"
+#include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 
 #include <SQLiteCpp/Database.h>
@@ -108,6 +112,28 @@ TEST_F(SaveFile, AFullDiskLosesNothingAndTheNextFlushSucceeds) {
 
     store.Commit(changes);
     EXPECT_EQ(SqlitePrefsStore(path).Load().at("coins"), PrefsStore::Value(50));
+}
+
+TEST_F(SaveFile, AFlushInTheBackgroundIsCompletedOrMadeUpFor) {
+    const support::LogRecorder log;
+    SqlitePrefsStore store(path);
+    {
+        const engine::Run run;
+        Provide<PrefsStore>(store);
+        Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value <> 'refused'))");
+        Prefs::SetInt("coins", 1);
+        Prefs::SetString("name", "refused");
+        Prefs::BeginFlush();
+        Prefs::SetString("name", "newer");
+        EXPECT_TRUE(Prefs::Flush());
+        EXPECT_EQ(log.Count("could not be saved"), 1);
+        EXPECT_EQ(store.Load(), (Values{{"coins", 1}, {"name", "newer"}}));
+
+        Prefs::SetInt("coins", 2);
+        Prefs::BeginFlush();
+        Prefs::SetInt("coins", 3);
+    }
+    EXPECT_EQ(store.Load().at("coins"), PrefsStore::Value(2));
 }
 
 TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {

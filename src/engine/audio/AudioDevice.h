@@ -14,6 +14,8 @@ public:
 
     virtual ~AudioDevice() = default;
 
+    /// Decodes an effect now, and not in the frame that first plays it.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
     /// The gain is in 0..1.
     virtual Voice Play(const AudioClip& clip, float gain, bool loop) = 0;
     virtual void SetGain(Voice voice, float gain) = 0;

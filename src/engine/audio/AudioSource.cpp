@@ -13,6 +13,11 @@ bool IsAlive(AudioDevice::Voice voice) {
 
 } // namespace
 
+AudioSource::AudioSource() {
+    constexpr std::size_t UsualMostVoices = 8;
+    voices_.reserve(UsualMostVoices);
+}
+
 void AudioSource::Play() {
     if (!IsLive()) {
         return;

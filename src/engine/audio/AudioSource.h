@@ -13,6 +13,8 @@ namespace engine {
 /// The volume, the mute switch, `Pause`, `Stop` and `IsPlaying` cover its one-shots too.
 class AudioSource final : public Component {
 public:
+    AudioSource();
+
     /// Starts `clip` from its beginning, or goes on from where `Pause` held it.
     void Play();
     /// Plays a clip once, over whatever the source is playing.

@@ -51,6 +51,12 @@ MixerAudioDevice::~MixerAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudioDevice::Prepare(const AudioClip& clip) {
+    if (!clip.IsStreamed()) {
+        EffectOf(clip);
+    }
+}
+
 AudioDevice::Voice MixerAudioDevice::Play(const AudioClip& clip, float gain, bool loop) {
     const int repeats = loop ? -1 : 0;
     const int volume = VolumeOf(gain);
@@ -92,6 +98,14 @@ void MixerAudioDevice::SetSuspended(bool suspended) {
     }
 }
 
+Mix_Chunk* MixerAudioDevice::EffectOf(const AudioClip& clip) {
+    std::shared_ptr<Mix_Chunk>& effect = effects_[clip.Path()];
+    if (!effect) {
+        effect.reset(Mix_LoadWAV(clip.Path().c_str()), Mix_FreeChunk);
+    }
+    return effect.get();
+}
+
 int MixerAudioDevice::StartStream(const AudioClip& clip, int volume, int repeats) {
     stream_->music.reset(Mix_LoadMUS(clip.Path().c_str()));
     Mix_VolumeMusic(volume);
@@ -102,16 +116,13 @@ int MixerAudioDevice::StartStream(const AudioClip& clip, int volume, int repeats
 }
 
 int MixerAudioDevice::StartEffect(const AudioClip& clip, int volume, int repeats) {
-    std::shared_ptr<Mix_Chunk>& effect = effects_[clip.Path()];
-    if (!effect) {
-        effect.reset(Mix_LoadWAV(clip.Path().c_str()), Mix_FreeChunk);
-    }
+    Mix_Chunk* effect = EffectOf(clip);
     // In this order: a channel can fall idle at any moment, but none becomes busy by itself.
     const int oldest = Mix_GroupOldest(AnyGroup);
     const int idle = Mix_GroupAvailable(AnyGroup);
     const int channel = idle >= 0 ? idle : oldest;
     Mix_Volume(channel, volume);
-    if (!effect || Mix_PlayChannel(channel, effect.get(), repeats) < 0) {
+    if (effect == nullptr || Mix_PlayChannel(channel, effect, repeats) < 0) {
         throw Assets::Broken(clip.Path(), "it cannot be played as an effect");
     }
     return channel;

@@ -22,6 +22,7 @@ public:
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     ~MixerAudioDevice() override;
 
+    void Prepare(const AudioClip& clip) override;
     /// Throws `Assets::Broken` for a clip that cannot be decoded.
     Voice Play(const AudioClip& clip, float gain, bool loop) override;
     void SetGain(Voice voice, float gain) override;
@@ -41,6 +42,8 @@ private:
     };
     struct Stream;
 
+    /// Null for a clip that cannot be decoded.
+    Mix_Chunk* EffectOf(const AudioClip& clip);
     int StartStream(const AudioClip& clip, int volume, int repeats);
     int StartEffect(const AudioClip& clip, int volume, int repeats);
     std::optional<int> ChannelOf(Voice voice) const;
@@ -48,7 +51,7 @@ private:
 
     std::array<Channel, EffectChannels + 1> channels_;
     std::unique_ptr<Stream> stream_;
-    /// Decoded on their first use, by path.
+    /// The decoded ones, by path.
     std::map<std::string, std::shared_ptr<Mix_Chunk>> effects_;
     std::uint64_t voicesStarted_ = 0;
     bool suspended_ = false;

@@ -61,7 +61,8 @@ Bitmap Bitmap::Load(std::string_view asset) {
     for (Pixel& pixel : bitmap.pixels) {
         const stbi_uc alpha = straight[3];
         const auto multiply = [alpha](int channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
-        pixel = {multiply(straight[0]), multiply(straight[1]), multiply(straight[2]), alpha};
+        pixel = alpha == 255 ? Pixel{straight[0], straight[1], straight[2], alpha}
+                             : Pixel{multiply(straight[0]), multiply(straight[1]), multiply(straight[2]), alpha};
         straight += Channels;
     }
     return bitmap;
@@ -93,15 +94,19 @@ Bitmap Bitmap::ShrunkTo(glm::ivec2 smaller) const {
     return result;
 }
 
-Bitmap Bitmap::Extruded(int margin) const {
-    Bitmap result(size + 2 * margin);
+void Bitmap::Extrude(int margin, Bitmap& result) const {
+    result.Reset(size + 2 * margin);
     for (int y = 0; y < result.size.y; ++y) {
         const Pixel* source = &At(0, std::clamp(y - margin, 0, size.y - 1));
         Pixel* target = std::fill_n(&result.At(0, y), margin, source[0]);
         target = std::copy_n(source, size.x, target);
         std::fill_n(target, margin, source[size.x - 1]);
     }
-    return result;
+}
+
+void Bitmap::Reset(glm::ivec2 newSize) {
+    size = newSize;
+    pixels.assign(static_cast<std::size_t>(size.x) * size.y, {});
 }
 
 } // namespace engine

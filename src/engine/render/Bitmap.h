@@ -30,8 +30,11 @@ struct Bitmap {
 
     /// Each new pixel is the mean of the area that it covers, so edges come out as if drawn at that size.
     Bitmap ShrunkTo(glm::ivec2 smaller) const;
-    /// With its outermost pixels repeated so many times on every side.
-    Bitmap Extruded(int margin) const;
+    /// Copies it with its outermost pixels repeated so many times on every side.
+    void Extrude(int margin, Bitmap& result) const;
+
+    /// Makes it wholly transparent at another size, in the memory that it has if that is enough.
+    void Reset(glm::ivec2 newSize);
 
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }

@@ -6,13 +6,60 @@
 #include "engine/storage/PrefsStore.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine::Prefs {
 namespace {
 
+/// Map entries made in advance, so that a number which is stored in mid-play takes nothing from the heap.
+template <class Map>
+class Spares {
+public:
+    Spares() {
+        constexpr int Count = 128;
+        constexpr std::size_t UsualKeyLength = 48;
+        for (int i = 0; i < Count; ++i) {
+            Map one{{std::string(UsualKeyLength, ' '), {}}};
+            Reclaim(one);
+        }
+    }
+
+    void Assign(Map& map, std::string_view key, typename Map::mapped_type value) {
+        if (const auto found = map.find(key); found != map.end()) {
+            found->second = std::move(value);
+        } else if (entries_.empty()) {
+            map.emplace(key, std::move(value));
+        } else {
+            entries_.back().key() = key;
+            entries_.back().mapped() = std::move(value);
+            map.insert(std::move(entries_.back()));
+            entries_.pop_back();
+        }
+    }
+
+    /// Empties the map.
+    void Reclaim(Map& map) {
+        while (!map.empty()) {
+            entries_.push_back(map.extract(map.begin()));
+        }
+    }
+
+private:
+    std::vector<typename Map::node_type> entries_;
+};
+
 struct State {
-    PrefsStore::Values values = Use<PrefsStore>().Load();
+    ~State() {
+        Log::Guarded([this] { store.FinishCommit(); });
+    }
+
+    PrefsStore& store = Use<PrefsStore>();
+    PrefsStore::Values values = store.Load();
     PrefsStore::Changes changes;
+    /// What the store is working on.
+    PrefsStore::Changes underWay;
+    Spares<PrefsStore::Values> spareValues;
+    Spares<PrefsStore::Changes> spareChanges;
 };
 
 RunLocal<State> state;
@@ -23,21 +70,31 @@ const T* Find(std::string_view key) {
     return found == state->values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-template <class Map, class Value>
-void Assign(Map& map, std::string_view key, Value value) {
-    if (const auto found = map.find(key); found != map.end()) {
-        found->second = std::move(value);
-    } else {
-        map.emplace(key, std::move(value));
-    }
-}
-
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* present = Find<T>(key); present == nullptr || *present != value) {
-        Assign(state->changes, key, value);
-        Assign(state->values, key, std::move(value));
+        state->spareChanges.Assign(state->changes, key, value);
+        state->spareValues.Assign(state->values, key, std::move(value));
     }
+}
+
+/// On a failure, what was under way counts as changed again, unless it has changed since.
+template <class Step>
+bool Attempt(Step step) {
+    try {
+        step();
+        return true;
+    } catch (const Failure& failure) {
+        Log::Notice("The game could not be saved: {0}", failure);
+        state->changes.merge(state->underWay);
+        state->spareChanges.Reclaim(state->underWay);
+        return false;
+    }
+}
+
+void FinishFlush() {
+    Attempt([] { state->store.FinishCommit(); });
+    state->spareChanges.Reclaim(state->underWay);
 }
 
 } // namespace
@@ -48,7 +105,7 @@ bool Has(std::string_view key) {
 
 void Delete(std::string_view key) {
     if (const auto found = state->values.find(key); found != state->values.end()) {
-        Assign(state->changes, key, std::nullopt);
+        state->spareChanges.Assign(state->changes, key, std::nullopt);
         state->values.erase(found);
     }
 }
@@ -86,17 +143,20 @@ void SetString(std::string_view key, std::string value) {
 }
 
 bool Flush() {
-    if (state->changes.empty()) {
-        return true;
+    FinishFlush();
+    const bool saved = state->changes.empty() || Attempt([] { state->store.Commit(state->changes); });
+    if (saved) {
+        state->spareChanges.Reclaim(state->changes);
     }
-    try {
-        Use<PrefsStore>().Commit(state->changes);
-    } catch (const Failure& failure) {
-        Log::Notice("The game could not be saved: {0}", failure);
-        return false;
+    return saved;
+}
+
+void BeginFlush() {
+    FinishFlush();
+    if (!state->changes.empty()) {
+        state->underWay.swap(state->changes);
+        Attempt([] { state->store.BeginCommit(state->underWay); });
     }
-    state->changes.clear();
-    return true;
 }
 
 } // namespace engine::Prefs

@@ -26,5 +26,8 @@ void SetString(std::string_view key, std::string value);
 /// Writes all changes in one durable transaction; it costs nothing when there are none. A failure is logged and gives
 /// false, and the next flush tries again.
 bool Flush();
+/// The same transaction, without keeping the frame waiting for the disk. The next flush of either kind waits for it,
+/// and logs and makes up for its failure.
+void BeginFlush();
 
 } // namespace engine::Prefs

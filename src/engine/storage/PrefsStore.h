@@ -20,6 +20,11 @@ public:
     virtual Values Load() = 0;
     /// Makes all the changes durable, or throws `Failure` and makes none.
     virtual void Commit(const Changes& changes) = 0;
+
+    /// `Commit` in two halves, between which a slow store works on its own. Either may throw. In between, the changes
+    /// must stay as they are and nothing else may be asked of the store.
+    virtual void BeginCommit(const Changes& changes) { Commit(changes); }
+    virtual void FinishCommit() {}
 };
 
 } // namespace engine

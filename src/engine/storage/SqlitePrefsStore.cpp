@@ -110,6 +110,10 @@ void SqlitePrefsStore::Commit(const Changes& changes) try {
     throw Failure(Format("{0}: {1}", path_, error));
 }
 
+void SqlitePrefsStore::BeginCommit(const Changes& changes) {
+    worker_.Begin([this, &changes] { Commit(changes); });
+}
+
 bool SqlitePrefsStore::Open() try {
     EnsurePrivateFile(path_);
     database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE, BusyMilliseconds);

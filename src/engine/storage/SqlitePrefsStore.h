@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Worker.h"
 #include "engine/storage/PrefsStore.h"
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
 
     Values Load() override;
     void Commit(const Changes& changes) override;
+    void BeginCommit(const Changes& changes) override;
+    void FinishCommit() override { worker_.Finish(); }
 
 private:
     /// False when the file is damaged.
@@ -37,6 +40,7 @@ private:
     std::string path_;
     std::unique_ptr<SQLite::Database> database_;
     std::optional<std::string> damagedSavePath_;
+    Worker worker_;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/task/Wait.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,21 @@ namespace {
 
 /// Oldest first. Jobs join while it is walked, so every walk goes by index.
 RunLocal<std::vector<std::shared_ptr<Job>>> jobs;
+constexpr std::size_t UsualMostJobs = 64;
+
+std::pmr::memory_resource& JobMemory() {
+#ifdef __SANITIZE_ADDRESS__
+    // A pool would hide the use of a frame that is gone.
+    return *std::pmr::new_delete_resource();
+#else
+    // The largest block is far beyond any frame: what bypasses the pool is never used again.
+    constexpr std::pmr::pool_options Options{.max_blocks_per_chunk = 16, .largest_required_pool_block = 1 << 16};
+    static std::array<std::byte, 1 << 20> bytes;
+    static std::pmr::monotonic_buffer_resource reserve(bytes.data(), bytes.size());
+    static std::pmr::unsynchronized_pool_resource pool(Options, &reserve);
+    return pool;
+#endif
+}
 
 template <class Visitor>
 void ForEachJob(Visitor visit) {
@@ -23,6 +40,14 @@ void ForEachJob(Visitor visit) {
 }
 
 } // namespace
+
+void* detail::TakeJobMemory(std::size_t bytes) {
+    return JobMemory().allocate(bytes);
+}
+
+void detail::ReturnJobMemory(void* memory, std::size_t bytes) {
+    JobMemory().deallocate(memory, bytes);
+}
 
 Job::~Job() {
     if (!error_) {
@@ -79,6 +104,7 @@ std::size_t Job::RunningCount() {
 void Job::Attach(std::coroutine_handle<> frame, const Component* owner) {
     frame_ = frame;
     owner_ = owner;
+    jobs->reserve(UsualMostJobs);
     jobs->push_back(shared_from_this());
 }
 

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -12,6 +13,27 @@ namespace engine {
 
 class Component;
 class Waiter;
+
+namespace detail {
+
+/// Coroutine frames and their jobs come from a pool, so that starting one in mid-play takes nothing from the heap.
+void* TakeJobMemory(std::size_t bytes);
+void ReturnJobMemory(void* memory, std::size_t bytes);
+
+template <class T>
+struct JobAllocator {
+    using value_type = T;
+
+    JobAllocator() = default;
+    template <class Other>
+    JobAllocator(JobAllocator<Other> /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(TakeJobMemory(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) { ReturnJobMemory(memory, count * sizeof(T)); }
+    bool operator==(const JobAllocator&) const = default;
+};
+
+} // namespace detail
 
 class Job : public std::enable_shared_from_this<Job> {
 public:
@@ -88,10 +110,13 @@ public:
     JobPromise& operator=(const JobPromise&) = delete;
     ~JobPromise() { job->FrameDestroyed(); }
 
+    static void* operator new(std::size_t bytes) { return detail::TakeJobMemory(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) { detail::ReturnJobMemory(frame, bytes); }
+
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() { job->Fail(std::current_exception()); }
 
-    std::shared_ptr<JobType> job = std::make_shared<JobType>();
+    std::shared_ptr<JobType> job = std::allocate_shared<JobType>(detail::JobAllocator<JobType>());
 
 protected:
     void Attach(std::coroutine_handle<> frame, bool startsAtOnce) {

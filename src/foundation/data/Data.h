@@ -121,7 +121,7 @@ public:
     // Use of the app
 
     /// In seconds.
-    static constexpr Stored<int> PlayTime{PlayTimeKey, 0, Flush::AtOnce};
+    static constexpr Stored<int> PlayTime{PlayTimeKey, 0, Flush::InBackground};
     static constexpr Setter SetPlayTime{PlayTime};
     static constexpr Stored<int> BootCount{BootCountKey, 0, Flush::AtOnce};
     static constexpr Setter SetBootCount{BootCount};

@@ -40,6 +40,8 @@ void Stored<T>::Set(Value value) const {
     }
     if (flush == Flush::AtOnce) {
         Prefs::Flush();
+    } else if (flush == Flush::InBackground) {
+        Prefs::BeginFlush();
     }
 }
 

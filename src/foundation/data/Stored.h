@@ -12,7 +12,12 @@
 #include <type_traits>
 
 /// When a write reaches storage: with whatever flushes next, or before the write returns.
-enum class Flush { Later, AtOnce };
+enum class Flush {
+    Later,
+    AtOnce,
+    /// At once too, but the frame does not wait for the disk: for what is written in mid-rally.
+    InBackground,
+};
 
 template <class T>
 struct Stored {

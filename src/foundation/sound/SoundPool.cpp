@@ -1,7 +1,9 @@
 #include "foundation/sound/SoundPool.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Format.h"
+#include "engine/core/RunLocal.h"
 #include "foundation/sound/SoundName.h"
 #include "foundation/utility/EnumGenerator.h"
 
@@ -34,6 +36,7 @@ SoundPool SoundPool::FromAssets() {
     for (const std::string_view name : SoundName::SeNames) {
         if (std::ranges::count(EffectsWithoutClip, name) == 0) {
             se.push_back(engine::AudioClip::Load(engine::Format("audio/{0}.wav", name)));
+            engine::Use<engine::AudioDevice>().Prepare(*se.back());
         }
     }
     return {std::move(bgm), std::move(se)};

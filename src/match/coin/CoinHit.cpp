@@ -116,8 +116,8 @@ void CoinHit::OnTriggerEnter(Node other) {
     Kitebase::Sound::SoundManager::PlaySe(SoundName::Se::SE_CoinGet);
     collider->SetEnabled(false);
     coinEmergenceSet->SetCoinGetCount(coinEmergenceSet->CoinGetCount() + 1);
-    if (view.getParticle.build) {
-        view.getParticle.Instantiate(GetNode());
+    if (view.getParticle) {
+        view.getParticle.SetActive(true);
     }
     GetNode().DestroyAfter(EffectSeconds);
 }

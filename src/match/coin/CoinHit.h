@@ -14,8 +14,8 @@ class CoinHit final : public engine::Component {
 public:
     struct View {
         Node coinModel;
-        /// The effect of collecting it. May be left without a builder.
-        engine::Blueprint getParticle;
+        /// The effect of collecting it: a child that waits inactive, so that nothing is built in mid-rally. Optional.
+        Node getParticle;
     };
 
     /// Above the floor.

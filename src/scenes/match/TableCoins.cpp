@@ -17,7 +17,9 @@ constexpr float CoinRadius = 0.075F;
 /// Well beyond the coin, because depth is hard to judge at the far end.
 const Vec3 Reach{0.26F, 0.3F, 0.26F};
 
-void BuildSparkles(Node effect) {
+Node AddSparkles(Node coin) {
+    const Node effect = coin.AddChild("Sparkles");
+    effect.SetActive(false);
     effect.Add<engine::Particles>(engine::Particles::Style{.sprite = sprite::Sparkle,
                                                            .colors = {theme::Gold, theme::Gold, theme::White},
                                                            .burst = 18,
@@ -27,6 +29,7 @@ void BuildSparkles(Node effect) {
                                                            .scatter = Vec3(0.55F),
                                                            .gravity = {0, -1.4F, 0},
                                                            .spin = 240});
+    return effect;
 }
 
 void AddShadow(Node model) {
@@ -41,7 +44,7 @@ void BuildCoin(Node coin) {
     models::BuildCoinModel(model, CoinRadius);
     AddShadow(model);
     coin.Add<engine::BoxCollider>(Reach, engine::BoxCollider::Trigger);
-    coin.Add<CoinHit>({.coinModel = model, .getParticle = {"Sparkles", BuildSparkles}})->rotationSpeed = 2.5F;
+    coin.Add<CoinHit>({.coinModel = model, .getParticle = AddSparkles(coin)})->rotationSpeed = 2.5F;
     coin.SetActive(false);
 }
 

@@ -48,7 +48,7 @@ public:
     /// One match after another.
     void Play(double seconds) {
         const double end = NowMilliseconds() + seconds * 1000;
-        while (NowMilliseconds() < end || rally.Count() == 0) {
+        while (NowMilliseconds() < end || callAllocations.Count() == 0) {
             if (*GameControllerBase::gameEnd) {
                 LoadMatch();
             }
@@ -58,8 +58,11 @@ public:
     }
 
     void OpenLesson() {
-        SceneChange::FadeCanvasGroup(SceneName::Title);
-        stage_.Await(SceneName::Title);
+        // By way of the other scenes, so that their memory counts too.
+        for (const SceneName scene : {SceneName::RacketSelect, SceneName::PlayData, SceneName::Title}) {
+            SceneChange::FadeCanvasGroup(scene);
+            stage_.Await(scene);
+        }
         stage_.Click("Training");
         stage_.Click(text::SmashTitle.name);
         stage_.Await(SceneName::Training);
@@ -70,7 +73,9 @@ public:
     Samples floor;
     /// Every frame of a match: also those of scoring, saving and dialogs.
     Samples match;
-    // Of the frames that begin or end with the ball in flight.
+    /// Of the frames in which a rally ends and the call goes up.
+    Samples callAllocations;
+    // Of the frames from the serve to the one before that.
     Samples rally;
     Samples logic;
     Samples allocations;
@@ -109,7 +114,9 @@ private:
     void NoteMatchFrame(const DesktopStage::Cost& cost) {
         match.Add(cost.milliseconds);
         const bool inFlight = ball_->play && !ball_->rallyEnd;
-        if (std::exchange(wasInFlight_, inFlight) || inFlight) {
+        if (std::exchange(wasInFlight_, inFlight) && !inFlight) {
+            callAllocations.Add(cost.allocations);
+        } else if (inFlight) {
             rally.Add(cost.milliseconds);
             logic.Add(cost.logicMilliseconds);
             allocations.Add(cost.allocations);
@@ -145,6 +152,7 @@ Report MeasureFrames(std::uint64_t seed, double matchSeconds) {
              {"demonstration_ms", demonstration},
              {"logic_ms", bench.logic.Median()},
              {"allocations_per_frame", bench.allocations.Mean()},
+             {"allocations_per_call", bench.callAllocations.Mean()},
              {"draw_calls", static_cast<int>(bench.drawCalls.Most())},
              {"rally_frames", bench.rally.Count()},
              {"rss_mb", PeakResidentMegabytes()}},

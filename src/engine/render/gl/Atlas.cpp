@@ -25,7 +25,8 @@ std::optional<glm::ivec2> Atlas::Add(const Bitmap& bitmap) {
         return std::nullopt;
     }
     const glm::ivec2 corner{place.x, place.y};
-    texture_.Write(corner, bitmap.Extruded(Margin));
+    bitmap.Extrude(Margin, extruded_);
+    texture_.Write(corner, extruded_);
     return corner + Margin;
 }
 

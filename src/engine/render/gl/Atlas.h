@@ -30,6 +30,7 @@ private:
     stbrp_context packer_{};
     std::vector<stbrp_node> skyline_;
     Vec2 white_{0};
+    Bitmap extruded_{{0, 0}};
 };
 
 } // namespace engine::gl

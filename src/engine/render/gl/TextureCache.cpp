@@ -25,8 +25,12 @@ GLuint TextureCache::Find(std::string_view asset) {
     return found->second.texture.Name();
 }
 
+bool TextureCache::IsOverBudget() const {
+    return texels_ > TexelBudget;
+}
+
 void TextureCache::Trim() {
-    while (texels_ > TexelBudget) {
+    while (IsOverBudget()) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUse; });
         if (oldest->second.lastUse == frame_) {

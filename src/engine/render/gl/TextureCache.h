@@ -13,6 +13,7 @@ class TextureCache {
 public:
     /// 0 for the empty path. The name is good until the next `Trim`. Throws `Assets::Missing`.
     GLuint Find(std::string_view asset);
+    bool IsOverBudget() const;
     /// Between frames: while over its budget, drops the texture that has been out of sight for longest.
     void Trim();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/passes/PixelGrid.h"
+#include "engine/scene/Scene.h"
 
 #include <tuple>
 
@@ -46,8 +47,24 @@ Faces FacesOf(const Material& material, const Mat4& localToWorld) {
 
 void CameraPass::BeginFrame() {
     meshes_.DropExpired();
-    textures_.Trim();
     targets_.Trim();
+    const bool sceneIsNew = std::exchange(preloadedScene_, Scene::ActiveIndex()) != Scene::ActiveIndex();
+    // Before trimming too, which then spares what is waiting to be shown.
+    if (sceneIsNew || textures_.IsOverBudget()) {
+        Preload();
+    }
+    textures_.Trim();
+}
+
+void CameraPass::Preload() {
+    Scene::Visit([this](Node node) {
+        if (const auto renderer = node.Get<SpriteRenderer>()) {
+            textures_.Find(renderer->sprite.path);
+        }
+        if (const auto particles = node.Get<Particles>(); particles && !node.GetInParents<ui::Canvas>()) {
+            textures_.Find(particles->GetSprite().path);
+        }
+    });
 }
 
 void CameraPass::Draw(const Camera& camera, const SceneIndex& scene) {
@@ -87,7 +104,7 @@ void CameraPass::LookThrough(const Camera& camera, const Light* light) {
 
 void CameraPass::Collect(const SceneIndex& scene, std::uint32_t layerMask) {
     items_.clear();
-    items_.reserve(scene.drawables.size());
+    items_.reserve(scene.drawables.capacity());
     for (const SceneIndex::Drawable& drawable : scene.drawables) {
         if ((layerMask >> drawable.node.Layer() & 1U) == 0) {
             continue;

@@ -16,7 +16,7 @@ class CameraPass {
 public:
     explicit CameraPass(gl::Device& device) : device_(device), targets_(device) {}
 
-    /// Frees what the frames before no longer need.
+    /// Frees what the frames before no longer need, and gets ready for a scene that is new.
     void BeginFrame();
     void Draw(const Camera& camera, const SceneIndex& scene);
 
@@ -29,6 +29,8 @@ private:
         float rank = 0;
     };
 
+    /// Loads the sprites of the scene's world, also of what is not active yet, so that none is decoded in mid-play.
+    void Preload();
     void LookThrough(const Camera& camera, const Light* light);
     void Collect(const SceneIndex& scene, std::uint32_t layerMask);
     /// False when it is out of sight.
@@ -46,6 +48,7 @@ private:
     gl::MeshCache meshes_;
     gl::TextureCache textures_;
     gl::RenderTargets targets_;
+    int preloadedScene_ = -1;
 
     // Of the camera being drawn.
     Mat4 worldToClip_{1};

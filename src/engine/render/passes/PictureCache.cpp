@@ -47,8 +47,7 @@ void DescribeCenter(const Sprite& sprite, const Bitmap& bitmap, PictureCache::Pi
 
 /// White, with a clear pixel all round that gives a turned or scaled glyph smooth edges.
 void Whiten(const FontFace::Bitmap& glyph, Bitmap& pixels) {
-    pixels.size = glyph.size + 2;
-    pixels.pixels.assign(static_cast<std::size_t>(pixels.size.x) * pixels.size.y, {});
+    pixels.Reset(glyph.size + 2);
     for (int y = 0; y < glyph.size.y; ++y) {
         for (int x = 0; x < glyph.size.x; ++x) {
             const std::uint8_t coverage = glyph.coverage[y * glyph.pitch + x];

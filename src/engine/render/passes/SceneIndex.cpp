@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t UsualMostDrawables = 64;
+
 RunLocal<SceneIndex> current;
 
 int OrderOf(SceneIndex::View view) {
@@ -33,6 +35,7 @@ const SceneIndex& SceneIndex::Current() {
 void SceneIndex::Rebuild() {
     viewsInHierarchyOrder_.clear();
     drawables.clear();
+    drawables.reserve(UsualMostDrawables);
     overlays.clear();
     light = nullptr;
     for (Component* component : World::Current().LiveComponents()) {
