@@ -246,6 +246,7 @@ TEST_F(LocalServerCore, AnAccountIsErasedWhenItsWaitingTimeIsOver) {
         clock.Advance(Hour);
     }
     EXPECT_EQ(status(), AccountStatus::Deleted);
+    EXPECT_EQ(Ask<MainMpo>("Main/Login", account).baseParam->error, "The field language is missing.");
     EXPECT_EQ(Play(account, 8), Status::Forbidden);
     EXPECT_THAT(Dump(), testing::Not(testing::ContainsRegex("Leaver|English|history|best_scores|claimed_presents")));
     EXPECT_FALSE(Buy(NewAccount(), "coins_500", Receipt("coins_500", "t")));

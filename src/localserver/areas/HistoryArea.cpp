@@ -76,6 +76,10 @@ void InsertInstallReferrerHistory(const Request& request) {
          {.texts = {"click_datetime", "install_begin_datetime"}, .longTexts = {"referrer"}});
 }
 
+void Check(const Form& form, const Fields& fields) {
+    ToJson(form, fields);
+}
+
 void Keep(const Request& request, const Account& account, const char* kind, const Fields& fields) {
     request.database.Execute("INSERT INTO history (account, kind, fields, received_at) VALUES (?, ?, ?, ?)", account.id,
                              kind, ToJson(request.form, fields), request.now.Ticks());

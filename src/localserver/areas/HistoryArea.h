@@ -24,6 +24,8 @@ struct Fields {
     std::initializer_list<const char*> longs;
 };
 
+/// Refuses the form unless it has the fields, each of its type.
+void Check(const Form& form, const Fields& fields);
 /// Checks the fields and adds them to the account's history.
 void Keep(const Request& request, const Account& account, const char* kind, const Fields& fields);
 

@@ -24,7 +24,13 @@ MainMpo Welcome(const Request& request, const Account& account) {
 }
 
 void KeepDevice(const Request& request, const Account& account, const char* kind) {
-    HistoryArea::Keep(request, account, kind, {.texts = {"language", "app_ver", "model"}, .ints = {"legal_ver"}});
+    const HistoryArea::Fields device{.texts = {"language", "app_ver", "model"}, .ints = {"legal_ver"}};
+    if (account.user.account_status == AccountStatus::Deleted) {
+        // Nothing more is kept of a deleted account, but its form must be whole all the same.
+        HistoryArea::Check(request.form, device);
+    } else {
+        HistoryArea::Keep(request, account, kind, device);
+    }
 }
 
 void Erase(Database& database, std::int64_t account) {
@@ -52,8 +58,8 @@ MainMpo Register(const Request& request) {
 
 MainMpo Login(const Request& request) {
     const Account account = Account::OfEvenIfDeleted(request);
+    KeepDevice(request, account, "Login");
     if (account.user.account_status != AccountStatus::Deleted) {
-        KeepDevice(request, account, "Login");
         request.database.Execute("UPDATE accounts SET language = ? WHERE id = ?", request.form.Text("language"),
                                  account.id);
     }
