@@ -92,9 +92,10 @@ TEST_F(Presents, AClaimIsCreditedForGoodAfterItsRowOrItsSceneHasGone) {
 
     Click("Claim");
     Click("HistoryTab");
+    Click("GiftTab");
     JumpTo(SceneName::PlayData);
     Seconds(3);
-    EXPECT_EQ(log.Count("途中で遷移した"), 1);
+    EXPECT_EQ(log.Count("途中で遷移した"), 1) << "for the gifts, and not for the history";
     NewRun();
     EXPECT_EQ(Data::CoinCount(), 250);
 }

@@ -82,7 +82,9 @@ Task<> GiftWinodw::Load(Ref<GiftWinodw> window, bool history) {
     const auto reply = co_await RequestList(history);
     outcome = LoadState::Loaded;
     if (!window) {
-        Log::Info("<color=yellow>途中で遷移した</color>");
+        if (!history) {
+            Log::Info("<color=yellow>途中で遷移した</color>");
+        }
     } else if (window->historyFlag == history && reply && reply->presents) {
         window->CreateIndex(*reply->presents, window->RowsOf(history));
     }
