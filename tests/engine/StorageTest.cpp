@@ -76,9 +76,14 @@ TEST_F(SaveFile, AKillLeavesItAsOfAWholeFlush) {
         }
         close(progress[1]);
         int flushed = 0;
-        // The journal fills while a flush is under way, which is the moment to strike.
+        // The journal fills while a flush is under way, which is the moment to strike. Between two flushes it is gone.
+        const auto journalSize = [this] {
+            std::error_code gone;
+            const std::uintmax_t size = std::filesystem::file_size(path + "-journal", gone);
+            return gone ? 0 : size;
+        };
         ASSERT_GT(read(progress[0], &flushed, sizeof flushed), 0);
-        for (int look = 0; look < 100000 && std::filesystem::file_size(path + "-journal") < round * 10000U; ++look) {
+        for (int look = 0; look < 100000 && journalSize() < round * 10000U; ++look) {
         }
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
