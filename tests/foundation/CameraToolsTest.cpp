@@ -51,6 +51,10 @@ TEST_F(AspectTest, TheLetterboxFollowsTheWindow) {
     aspect->height = 18;
     aspect->OnValidate();
     ExpectViewport(camera, {0, 0.05F, 1, 0.9F});
+    engine::Screen::SetSize({1000, 1000});
+    aspect->height = aspect->width;
+    aspect->OnValidate();
+    ExpectViewport(camera, {0, 0, 1, 1});
 
     KB::AdjustAspect::Adjust(canvas);
     KB::AdjustAspect::Adjust(Ref<Camera>());

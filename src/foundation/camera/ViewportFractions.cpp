@@ -20,7 +20,8 @@ std::optional<Vec2> ViewportFractions(Vec2 target, Vec2 screen) {
         return screen.x <= screen.y ? fullWidth : fullHeight;
     }
     if (target.x == target.y) {
-        return std::nullopt;
+        // Only a square screen is as square as a square target, and the picture fills it.
+        return Vec2(1);
     }
     return target.x > target.y ? fullWidth : fullHeight;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 /// How much of the screen's width and height a picture of the target's shape takes when it is made as large as fits.
-/// Nothing for a square target on a square screen, or when either has no area.
+/// Nothing when either has no area.
 std::optional<engine::Vec2> ViewportFractions(engine::Vec2 target, engine::Vec2 screen);
 
 /// The viewport of that size in the middle of the screen.
