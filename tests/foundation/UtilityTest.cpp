@@ -163,6 +163,8 @@ TEST_F(UtilityTest, TransformSettersChangeJustWhatTheyName) {
     SetLocalPosition(node, 1, 2, 5);
     KB::TransformExtensions::AddPositionY(node, 1);
     EXPECT_EQ(node.Position(), Vec3(11, 3, 5));
+    KB::TransformExtensions::AddLocalScale(node, 1, 0, 0);
+    EXPECT_EQ(node.LocalScale(), Vec3(2, 1, 1));
     SetLocalPosition(node, 1, 1);
     EXPECT_EQ(node.LocalPosition(), Vec3(1, 1, 0));
 

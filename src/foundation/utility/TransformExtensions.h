@@ -142,20 +142,38 @@ float GetForwardDiffPoint(Vec2 forward);
 
 } // namespace TransformExtensions
 
-/// The three-dimensional setters also go by this name.
+/// The framework's smaller set: of the position, scale and angle setters, only those of three numbers or of one axis.
 namespace KB::TransformExtensions {
 
 namespace Full = ::TransformExtensions;
+using engine::Node;
 
-using Full::AddEulerAngles, Full::AddEulerAnglesX, Full::AddEulerAnglesY, Full::AddEulerAnglesZ;
-using Full::AddLocalEulerAngles, Full::AddLocalEulerAnglesX, Full::AddLocalEulerAnglesY, Full::AddLocalEulerAnglesZ;
-using Full::AddLocalPosition, Full::AddLocalPositionX, Full::AddLocalPositionY, Full::AddLocalPositionZ;
-using Full::AddLocalScale, Full::AddLocalScaleX, Full::AddLocalScaleY, Full::AddLocalScaleZ;
-using Full::AddPosition, Full::AddPositionX, Full::AddPositionY, Full::AddPositionZ;
-using Full::SetEulerAngles, Full::SetEulerAnglesX, Full::SetEulerAnglesY, Full::SetEulerAnglesZ;
-using Full::SetLocalEulerAngles, Full::SetLocalEulerAnglesX, Full::SetLocalEulerAnglesY, Full::SetLocalEulerAnglesZ;
-using Full::SetLocalPosition, Full::SetLocalPositionX, Full::SetLocalPositionY, Full::SetLocalPositionZ;
-using Full::SetLocalScale, Full::SetLocalScaleX, Full::SetLocalScaleY, Full::SetLocalScaleZ;
-using Full::SetPosition, Full::SetPositionX, Full::SetPositionY, Full::SetPositionZ;
+/// One of the full set's members, given three numbers.
+template <const auto& Member>
+struct ThreeNumbers {
+    void operator()(Node node, float x, float y, float z) const { Member(node, x, y, z); }
+};
+
+inline constexpr ThreeNumbers<Full::SetPosition> SetPosition;
+inline constexpr ThreeNumbers<Full::AddPosition> AddPosition;
+inline constexpr ThreeNumbers<Full::SetLocalPosition> SetLocalPosition;
+inline constexpr ThreeNumbers<Full::AddLocalPosition> AddLocalPosition;
+inline constexpr ThreeNumbers<Full::SetLocalScale> SetLocalScale;
+inline constexpr ThreeNumbers<Full::AddLocalScale> AddLocalScale;
+inline constexpr ThreeNumbers<Full::SetEulerAngles> SetEulerAngles;
+inline constexpr ThreeNumbers<Full::AddEulerAngles> AddEulerAngles;
+inline constexpr ThreeNumbers<Full::SetLocalEulerAngles> SetLocalEulerAngles;
+inline constexpr ThreeNumbers<Full::AddLocalEulerAngles> AddLocalEulerAngles;
+
+using Full::AddEulerAnglesX, Full::AddEulerAnglesY, Full::AddEulerAnglesZ;
+using Full::AddLocalEulerAnglesX, Full::AddLocalEulerAnglesY, Full::AddLocalEulerAnglesZ;
+using Full::AddLocalPositionX, Full::AddLocalPositionY, Full::AddLocalPositionZ;
+using Full::AddLocalScaleX, Full::AddLocalScaleY, Full::AddLocalScaleZ;
+using Full::AddPositionX, Full::AddPositionY, Full::AddPositionZ;
+using Full::SetEulerAnglesX, Full::SetEulerAnglesY, Full::SetEulerAnglesZ;
+using Full::SetLocalEulerAnglesX, Full::SetLocalEulerAnglesY, Full::SetLocalEulerAnglesZ;
+using Full::SetLocalPositionX, Full::SetLocalPositionY, Full::SetLocalPositionZ;
+using Full::SetLocalScaleX, Full::SetLocalScaleY, Full::SetLocalScaleZ;
+using Full::SetPositionX, Full::SetPositionY, Full::SetPositionZ;
 
 } // namespace KB::TransformExtensions
