@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/utility/Utility.h"
 #include "match/score/GameConfig.h"
 
 using Kitebase::Sound::SoundManager;
@@ -82,12 +83,8 @@ void ScoreManager::ShowLevel() {
 }
 
 void ScoreManager::SetLevelText(ScoreLevel current, std::optional<ScoreLevel> next) {
-    for (const Ref<ui::Text> label : view.currentLevelTexts) {
-        label->SetText(std::to_string(current.level));
-    }
-    for (const Ref<ui::Text> label : view.nextLevelTexts) {
-        label->SetText(next ? std::to_string(next->level) : "-");
-    }
+    Utility::SetText(view.currentLevelTexts, std::to_string(current.level));
+    Utility::SetText(view.nextLevelTexts, next ? std::to_string(next->level) : "-");
     const auto gained = static_cast<float>(score - current.needScore);
     view.levelSlider->SetValue(next ? gained / static_cast<float>(next->needScore - current.needScore) : 1);
 }
