@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "foundation/UiFixture.h"
 #include "foundation/data/Data.h"
 #include "foundation/sound/PlaySound.h"
@@ -78,6 +79,32 @@ TEST_F(SoundTest, ARunThatEndsDuringAnAdStartsWithThePlayersSettings) {
     SoundManager::PlaySe(SE_Bound);
     EXPECT_EQ(Music(), 1);
     EXPECT_EQ(audio.Loudness("SE_Bound"), 0);
+}
+
+// Players' saves hold these under the keys, encodings and defaults that the sound player has always used.
+TEST_F(SoundTest, KeepsItsSettingsUnderTheirOwnKeys) {
+    using Saved = engine::PrefsStore::Value;
+    EXPECT_EQ(SoundManager::Volume::Bgm(), 1);
+    EXPECT_EQ(SoundManager::Volume::Se(), 1);
+    EXPECT_FALSE(SoundManager::Mute::Bgm());
+    EXPECT_FALSE(SoundManager::Mute::Se());
+
+    SoundManager::Volume::SetBgm(0.3F);
+    SoundManager::Volume::SetSe(0.4F);
+    SoundManager::Mute::SetSe(true);
+    EXPECT_TRUE(save.saved.at("SoundManager.Volume.BgmKey") == Saved(0.3F));
+    EXPECT_TRUE(save.saved.at("SoundManager.Volume.SeKey") == Saved(0.4F));
+    EXPECT_TRUE(save.saved.at("SE") == Saved(1));
+    // The music's mute alone waits for the next flush.
+    SoundManager::Mute::SetBgm(true);
+    EXPECT_TRUE(save.saved.at("BGM") == Saved(0));
+
+    engine::Prefs::Flush();
+    NewRun();
+    EXPECT_EQ(SoundManager::Volume::Bgm(), 0.3F);
+    EXPECT_EQ(SoundManager::Volume::Se(), 0.4F);
+    EXPECT_TRUE(SoundManager::Mute::Bgm());
+    EXPECT_TRUE(SoundManager::Mute::Se());
 }
 
 TEST_F(SoundTest, DuckingLastsUntilTheLastEffectEndsOrItIsBroken) {
