@@ -146,7 +146,6 @@ Ref<Racket> AddOpponent(const Setting& setting, Ref<PlayerRacket> player, Ref<Co
     racket->startRacketPosition = tuning::OpponentStart;
     racket->defaultRacketPosition = tuning::OpponentStance;
     racket->servePower = tuning::OpponentServe;
-    racket->hitPower = tuning::OpponentHit;
     player->enemy = racket;
     return racket;
 }

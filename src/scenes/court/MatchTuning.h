@@ -34,8 +34,6 @@ inline constexpr Vec3 OpponentStart{0, RacketHeight, 1.7F};
 inline constexpr Vec3 OpponentStance{0, RacketHeight, 1.5F};
 inline constexpr Vec3 OpponentTrigger{0.4F, 1.6F, 0.26F};
 inline constexpr Vec3 OpponentServe{0, -1.8F, -2.45F};
-/// Flatter than the default, at which the first opponents hit long and their balls bounce too high to be driven.
-inline constexpr Vec3 OpponentHit{0, 2.5F, -3};
 
 /// What the lessons' feeds are aimed by, and the opponents of the rally lessons by training level.
 inline constexpr Vec3 FeedAim{0, RacketHeight, -1.7F};

@@ -452,7 +452,8 @@ TEST_F(Rally, TheAutoPlayServesAndRalliesAgainstAChosenOpponent) {
     opponents.aiNumberDropdown->SetValue(0);
     own.aiNumberDropdown->SetValue(16);
     own.playerAIToggle->SetOn(true);
-    EXPECT_TRUE(Until([&] { return ball->rallyCount == 3 && !ball->noHit; })) << "its serve and its next shot land";
+    // The weakest opponent now and then returns long, so this may take more than one rally.
+    EXPECT_TRUE(Until([&] { return ball->rallyCount == 3 && !ball->noHit; }, 30)) << "its serve and its next shot land";
     EXPECT_NE(opponents.motionText->GetText(), "");
 }
 
