@@ -30,8 +30,6 @@ void DemoPlayerRacket::StartSet() {
     GetNode().SetActive(true);
     playerAnimator->SetTrigger(animatorName);
     PlayerRacket::StartSet();
-    // However long it is watched, it must not tire and begin to scatter its shots.
-    FillStamina();
 }
 
 void DemoPlayerRacket::OnFrame() {
