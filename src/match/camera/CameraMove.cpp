@@ -26,6 +26,10 @@ void CameraMove::OnStart() {
 
 void CameraMove::MoveCheck(Vec3 ballPos, Vec3 hitPos, Vec3 hitPower, float aimAngle, bool isCurve, float curveValue,
                            float racketPower) {
+    // A shot that is no number tells nothing of where the ball goes.
+    if (!engine::IsFinite(hitPower) || !std::isfinite(racketPower)) {
+        return;
+    }
     ballSpeed = PaceFor(racketPower);
 
     const float z = movePosZMax + hitPower.z / zMoveMath;
@@ -97,7 +101,7 @@ void CameraMove::OnFrame() {
         return;
     }
     moveTime += Time::Delta() * moveSpeed * ballSpeed;
-    const float eased = view.moveCurve.Evaluate(moveTime);
+    const float eased = engine::Clamp01(view.moveCurve.Evaluate(moveTime));
 
     const Node rig = GetNode();
     if (movePosition && backPos) {

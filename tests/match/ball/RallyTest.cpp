@@ -409,6 +409,21 @@ TEST_F(Rally, ACameraOnTheFarSideTurnsRound) {
     EXPECT_NEAR(camera->GetNode().LocalEulerAngles().y, 340, 1e-2F);
 }
 
+TEST_F(Rally, TheCameraIgnoresAShotThatIsNoNumber) {
+    BeginWithoutRackets();
+    const Node rig = camera->GetNode();
+    camera->MoveCheck({0.05F, 0, -0.1F}, {}, {2, 2, -4}, 150, false, 0, 4);
+    Seconds(1.5);
+    const Vec3 place = rig.Position();
+    constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    for (const Vec3& shot : {Vec3(0, 2, Nan), Vec3(Nan, Nan, Nan), Vec3(0, 2, -Infinity)}) {
+        camera->MoveCheck({0.05F, 0, -0.1F}, {}, shot, 150, false, 0, std::abs(shot.z));
+        Seconds(1.5);
+        EXPECT_THAT(rig.Position(), IsNear(place));
+    }
+}
+
 // The developer's aids
 
 TEST_F(Rally, TheCameraCanBePacedByTheRacketAndLeftInPlaceAfterAHit) {
