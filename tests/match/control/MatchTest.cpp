@@ -85,8 +85,15 @@ TEST_F(Match, TheGateOpensAsTheBallAppears) {
     Begin();
     EXPECT_EQ(Data::TotalPlayCount(), 1);
     EXPECT_NEAR(GateSeconds(), 3.5, 0.05);
-    PlayPoint(true);
+    EndRally(true);
+    const double called = Time::Now();
+    ASSERT_TRUE(Until([&] { return score->score == 1; }));
+    EXPECT_NEAR(Time::Now() - called, 2.5, 0.05) << "the call is shown before the point is given";
+    AwaitNextRally();
+    const char* banner = game->serverIsPlayer() ? "YourServe" : "OpponentServe";
+    EXPECT_TRUE(FindVisible(banner));
     EXPECT_NEAR(GateSeconds(), 4, 0.05);
+    EXPECT_FALSE(FindVisible(banner)) << "the banner has gone half a second before";
 
     const bool server = game->serverIsPlayer();
     ball->rallyEnd = true;

@@ -18,6 +18,31 @@ TEST(ScoreLevels, BeginAtTheirScores) {
     EXPECT_FALSE(GameConfig::GetScoreLevelFromLevel(100));
 }
 
+TEST(ScoreLevels, AreNinetyNineRowsInTheirBands) {
+    // Each band: its last level, and the score of a level in it.
+    const std::pair<int, std::int64_t (*)(std::int64_t)> bands[]{
+        {1, [](std::int64_t) -> std::int64_t { return 0; }},
+        {21, [](std::int64_t level) { return 5 * (level - 1); }},
+        {31, [](std::int64_t level) { return 100 + 10 * (level - 21); }},
+        {46, [](std::int64_t level) { return 200 + 20 * (level - 31); }},
+        {56, [](std::int64_t level) { return 500 + 50 * (level - 46); }},
+        {66, [](std::int64_t level) { return 1000 + 100 * (level - 56); }},
+        {71, [](std::int64_t level) { return 2000 + 200 * (level - 66); }},
+        {85, [](std::int64_t level) { return 3000 + 500 * (level - 71); }},
+        {98, [](std::int64_t level) { return 10'000 * (level - 84); }},
+        {99, [](std::int64_t) -> std::int64_t { return 999'999; }},
+    };
+    const auto levels = GameConfig::ScoreLevels();
+    ASSERT_EQ(levels.size(), 99U);
+    int level = 1;
+    for (const auto& [lastLevel, needScore] : bands) {
+        for (; level <= lastLevel; ++level) {
+            EXPECT_EQ(levels[level - 1].level, level);
+            EXPECT_EQ(levels[level - 1].needScore, needScore(level)) << "level " << level;
+        }
+    }
+}
+
 TEST(ScoreNotation, CutsLongNumbersShort) {
     const std::pair<std::int64_t, const char*> cases[]{{0, "0"},
                                                        {9999, "9999"},
