@@ -1,7 +1,7 @@
 #include "match/training/TrainingGameController.h"
 
-#include "engine/input/Input.h"
 #include "foundation/data/Data.h"
+#include "foundation/dialog/BackKey.h"
 #include "foundation/dialog/DialogOpenClose.h"
 #include "foundation/scene/SceneChange.h"
 #include "foundation/sound/SoundManager.h"
@@ -50,7 +50,7 @@ void TrainingGameController::OnStart() {
 
 void TrainingGameController::OnFrame() {
     const bool inALesson = *TutorialNumber < TutorialCheck::LessonCount;
-    if (engine::Input::BackPressed() && inALesson && !PauseDialog->IsClosing()) {
+    if (BackKey::Pressed() && inALesson && !PauseDialog->IsClosing()) {
         PauseButton().Detach();
     }
 }
