@@ -154,6 +154,21 @@ TEST_F(TrainingRules, AFeedThatIsLetGoIsAMissAndComesAgainAfterAPause) {
     EXPECT_TRUE(Until([&] { return training->ballServe; }));
 }
 
+TEST_F(TrainingRules, TheGateOpensASecondIntoALessonAndLessThanASecondAfterAFeed) {
+    const auto secondsUntil = [this](bool gateClosed) {
+        const double start = Time::Now();
+        EXPECT_TRUE(Until([&] { return training->serveInterval == gateClosed; }));
+        return Time::Now() - start;
+    };
+    Begin(Lesson::Hit, true);
+    StartLesson();
+    EXPECT_NEAR(secondsUntil(false), 1, 0.05);
+
+    training->StartRoutine(training->BallServeSet());
+    EXPECT_NEAR(secondsUntil(true), 0.5, 0.05) << "the next feed is set up after a wait";
+    EXPECT_NEAR(secondsUntil(false), 0.8, 0.05);
+}
+
 TEST_F(TrainingRules, EachCutNeedsAKickOfItsOwn) {
     Begin(Lesson::Cut, true);
     StartLesson();
