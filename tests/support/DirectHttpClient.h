@@ -59,7 +59,8 @@ public:
     template <MessagePack::Record R>
     void AnswerRecord(const R& record, std::string endpoint = "") {
         const auto options = MessagePack::MessagePackSerializerOptions::WithRecords();
-        AnswerBytes(MessagePack::MessagePackSerializer::Serialize(record, options), std::move(endpoint));
+        std::string bytes = MessagePack::MessagePackSerializer::Serialize(record, options);
+        AnswerBytes(std::move(bytes), std::move(endpoint));
     }
     /// Takes all of these back, and makes the network reachable.
     void Heal();

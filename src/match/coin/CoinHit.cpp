@@ -26,7 +26,7 @@ constexpr float EffectSeconds = 1.5F;
 
 } // namespace
 
-CoinHit::CoinHit(View view) : view(std::move(view)) {}
+CoinHit::CoinHit(View view) : view(view) {}
 
 void CoinHit::CoinSet(Ref<BallBase> matchBall, Ref<CoinEmergenceSet> holder, int gimmick, bool nonOverlap) {
     ball = matchBall;

@@ -6,6 +6,7 @@ using namespace widgets;
 
 std::vector<Sprite> RarityStars() {
     std::vector<Sprite> stars;
+    stars.reserve(RarityLooks.size());
     for (const RarityLook& look : RarityLooks) {
         stars.push_back(look.star);
     }

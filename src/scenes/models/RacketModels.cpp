@@ -191,6 +191,7 @@ engine::Material FaceMaterial(int racketId) {
 
 std::vector<engine::Blueprint> RacketModels() {
     std::vector<engine::Blueprint> models;
+    models.reserve(Shapes.size());
     for (const Shape& shape : Shapes) {
         models.push_back({shape.name, [mesh = RacketMesh(shape)](Node model) {
                               model.AddChild("Body").Add<engine::MeshRenderer>(mesh, FaceMaterial(1));

@@ -27,6 +27,7 @@ private:
 
 void PerLesson(Node owner, const std::function<Node(int number)>& build) {
     std::vector<Node> nodes;
+    nodes.reserve(TutorialCheck::LessonCount);
     for (int number = 0; number < TutorialCheck::LessonCount; ++number) {
         nodes.push_back(build(number));
     }

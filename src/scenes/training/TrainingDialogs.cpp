@@ -44,6 +44,7 @@ Node BuildClosingDialog(Node parent, Ref<TrainingGameController> controller) {
 
 std::vector<Node> BuildLessonDialogs(Node parent, Ref<TrainingGameController> controller) {
     std::vector<Node> dialogs;
+    dialogs.reserve(Lessons.size() + 1);
     for (const LessonWords& lesson : Lessons) {
         dialogs.push_back(BuildLessonDialog(parent, lesson, controller));
     }

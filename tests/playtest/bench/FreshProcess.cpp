@@ -15,6 +15,7 @@ namespace playtest {
 nlohmann::json AskFreshProcess(std::vector<std::string> words) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(words.front());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) {
         arguments.push_back(word.data());
     }

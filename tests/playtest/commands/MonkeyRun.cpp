@@ -86,6 +86,7 @@ Report PlayOnce(const MonkeyOptions& options) {
 
 std::vector<std::string> SabotageNames() {
     std::vector<std::string> names;
+    names.reserve(Sabotages.size());
     for (const auto& [name, plant] : Sabotages) {
         names.push_back(name);
     }

@@ -220,7 +220,7 @@ void QuadPainter::Emit(const gl::Paint& paint, const Corners& corners, const Cor
     std::array<Mesh::Vertex, 4> vertices;
     bool isWhole = true;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 corner = corners[i];
+        const Vec2& corner = corners[i];
         vertices[i] = {
             .position = {corner, 0}, .uv = texels[i] / atlasSize, .color = color.WithAlpha(Clamp01(color.a))};
         isWhole = isWhole && glm::clamp(corner, clipMin_, clipMax_) == corner;
