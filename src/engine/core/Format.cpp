@@ -47,6 +47,11 @@ void FormatArgument::AppendTo(std::string& text, std::string_view style) const {
 
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments) {
     std::string text;
+    AppendFormatList(text, format, arguments);
+    return text;
+}
+
+void AppendFormatList(std::string& text, std::string_view format, std::span<const FormatArgument> arguments) {
     while (!format.empty()) {
         const std::size_t close = format.starts_with('{') ? format.find('}') : std::string_view::npos;
         if (format.starts_with("{{") || format.starts_with("}}")) {
@@ -59,7 +64,6 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
             format.remove_prefix(1);
         }
     }
-    return text;
 }
 
 std::string ToString(FormatArgument value) {

@@ -39,6 +39,8 @@ private:
 };
 
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
+/// Appends the formatted text, so that a caller can keep one buffer for many texts.
+void AppendFormatList(std::string& text, std::string_view format, std::span<const FormatArgument> arguments);
 
 template <class... Arguments>
 std::string Format(std::string_view format, const Arguments&... arguments) {

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Failure.h"
 
+#include <string>
 #include <utility>
 
 namespace engine::Log {
@@ -24,6 +25,18 @@ void Write(Level level, std::string_view text) {
     if (const Sink& sink = CurrentSink()) {
         sink(level, text);
     }
+}
+
+void WriteList(Level level, std::string_view format, std::span<const FormatArgument> arguments) {
+    constexpr std::size_t UsualLongestLine = 1024;
+    thread_local std::string line = [] {
+        std::string text;
+        text.reserve(UsualLongestLine);
+        return text;
+    }();
+    line.clear();
+    AppendFormatList(line, format, arguments);
+    Write(level, line);
 }
 
 void Unhandled(const std::exception_ptr& error) {

@@ -5,8 +5,10 @@
 
 #include "engine/core/Format.h"
 
+#include <array>
 #include <exception>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace engine::Log {
@@ -28,9 +30,13 @@ Sink SetSink(Sink sink);
 
 void Write(Level level, std::string_view text);
 
+/// Formats into a buffer that each thread keeps, so that a line written during a rally takes nothing from the heap.
+void WriteList(Level level, std::string_view format, std::span<const FormatArgument> arguments);
+
 template <class First, class... Rest>
 void Write(Level level, std::string_view format, const First& first, const Rest&... rest) {
-    Write(level, Format(format, first, rest...));
+    const std::array<FormatArgument, 1 + sizeof...(Rest)> list{FormatArgument(first), FormatArgument(rest)...};
+    WriteList(level, format, list);
 }
 
 template <class... Arguments>
