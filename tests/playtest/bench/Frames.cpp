@@ -45,11 +45,24 @@ public:
         player_.Enter();
     }
 
+    /// A lost match shows its result after an ad, which holds the game beneath it until it is closed.
+    void AwaitResult() {
+        constexpr int MostLooks = 600;
+        for (int look = 0; look < MostLooks && !support::Stage::FindVisible("Retry"); ++look) {
+            if (const Node close = support::Stage::FindVisible("Close Ad")) {
+                stage_.Tap(close);
+            } else {
+                stage_.Frames();
+            }
+        }
+    }
+
     /// One match after another.
     void Play(double seconds) {
         const double end = NowMilliseconds() + seconds * 1000;
         while (NowMilliseconds() < end || callAllocations.Count() == 0) {
             if (*GameControllerBase::gameEnd) {
+                AwaitResult();
                 LoadMatch();
             }
             Measure([this](const DesktopStage::Cost& cost) { NoteMatchFrame(cost); }, [this] { PlayOn(); });
