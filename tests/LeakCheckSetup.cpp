@@ -17,5 +17,11 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// The leak check's own record of dynamic thread-local storage can go stale once a GL driver has been loaded, and then
+/// its scan of the main thread crashes. Static thread-local storage, which holds ours, is scanned all the same.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 } // extern "C"
 // NOLINTEND(bugprone-reserved-identifier)
