@@ -47,10 +47,10 @@ public:
 
     /// A lost match shows its result after an ad, which holds the game beneath it until it is closed.
     void AwaitResult() {
-        constexpr int MostLooks = 600;
-        for (int look = 0; look < MostLooks && !support::Stage::FindVisible("Retry"); ++look) {
-            if (const Node close = support::Stage::FindVisible("Close Ad")) {
-                stage_.Tap(close);
+        constexpr int MostFrames = 1200;
+        for (int frame = 0; frame < MostFrames && !support::Stage::FindVisible("Retry"); ++frame) {
+            if (const Node button = MatchStage::ButtonInTheWay(*ball_)) {
+                stage_.Tap(button);
             } else {
                 stage_.Frames();
             }
