@@ -10,6 +10,8 @@
 #include "scenes/court/MatchTuning.h"
 #include "support/Stage.h"
 
+#include <fmt/format.h>
+
 namespace playtest {
 namespace {
 
@@ -65,7 +67,7 @@ Player::Player(std::uint64_t seed, Skill skill) : skill_(skill), random_(seed), 
     };
 }
 
-std::optional<Player::Skill> Player::SkillNamed(std::string_view name) {
+Player::Skill Player::SkillNamed(std::string_view name, Skill otherwise) {
     if (name == "practised") {
         return Practised;
     }
@@ -75,7 +77,10 @@ std::optional<Player::Skill> Player::SkillNamed(std::string_view name) {
     if (name == "person") {
         return Person;
     }
-    return std::nullopt;
+    if (!name.empty()) {
+        throw std::invalid_argument(fmt::format("no skill is called {}", name));
+    }
+    return otherwise;
 }
 
 std::vector<std::string> Player::SkillNames() {

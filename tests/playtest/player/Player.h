@@ -40,8 +40,8 @@ public:
     /// screen.
     static constexpr Skill Person{15, 10, 0.06F, 0.12F, 0.3F, 10, true};
 
-    /// By the names that the commands take.
-    static std::optional<Skill> SkillNamed(std::string_view name);
+    /// By the names that the commands take; an empty name gives `otherwise`.
+    static Skill SkillNamed(std::string_view name, Skill otherwise);
     static std::vector<std::string> SkillNames();
 
     /// The ball that is coming, as far as it bears on the choice of a stroke.
