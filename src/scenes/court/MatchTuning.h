@@ -16,14 +16,18 @@ inline constexpr float BallRadius = 0.02F;
 inline constexpr float BallMass = 0.0028F;
 inline constexpr float BallDrag = 0.24F;
 
-/// A drive off a ball above 1.15 goes into the net, so the bounce is kept low. The `Lob` and `DropShot` styles send the
-/// ball up at about 3.2 m/s, and it comes down on the near half at 3.5: the lob about 1.15 from the net, the drop shot
-/// 0.55 to 0.8. Keeping 0.745 of that, it rose again to 1.45 and was met on its way up at the end of the table, 1.2 to
-/// 1.35 high, where a drive leaves at 0.6 m/s up and 3.4 forward and ends in the net. Even a player who foresaw every
-/// flight exactly lost nine points in ten there. Keeping 0.65, the lob comes to the end of the table at about 1.1 and
-/// tops out near 1.3.
-inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.65F, .friction = 0.015F};
+/// A drive off a ball above 1.15 goes into the net, so the bounce is kept low. It is not kept lower: at 0.65 a lob came
+/// down to a drive, but a stop then stayed so low on the far half that it bounced twice before the opponent came to it,
+/// and a person won three points in five against the strongest opponents.
+inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.745F, .friction = 0.015F};
 inline constexpr float TableThickness = 0.04F;
+/// Lower than a real net, which the flat drives of this game would not clear. The `Lob` and `DropShot` styles send the
+/// ball up at about 3.2 m/s; it lands 1.15 from the net (a lob) or 0.55 to 0.8 (a drop shot), rises again to 1.45 and
+/// is met on its way up at the end of the table, 1.2 to 1.35 high. A drive from there leaves at 0.6 m/s up and 3.4
+/// forward, and at 0.885 it ended in the net: a player who foresaw every flight exactly lost nine points in ten to
+/// those styles, and a person more than half. Over 0.84 a drive or a smash from up to about 1.25 passes, and the smash
+/// lesson teaches to smash a ball that bounces high.
+inline constexpr float NetTop = 0.84F;
 /// Soft, so that a ball drops from it, while one that only clips the top can go on.
 inline constexpr engine::BoxCollider::Surface NetSurface{.bounce = 0.15F, .friction = 0.2F};
 /// With any thickness at all, a ball can come to rest on top of it, and the rally never ends.
@@ -44,10 +48,7 @@ inline constexpr float ServeHeight = 1.12F;
 inline constexpr Vec3 OpponentStart{0, RacketHeight, 1.7F};
 inline constexpr Vec3 OpponentStance{0, RacketHeight, 1.5F};
 inline constexpr Vec3 OpponentTrigger{0.4F, 1.6F, 0.26F};
-/// Its serve comes down twice. With the low bounce above, at −2.45 along the table it came down the second time 0.36
-/// from the net and rose to 0.87 at most, and a drive from that close and that low went long. At −2.8 it comes down
-/// about 0.6 from the net, where a stop still lands and a drive has the table's length to come down in.
-inline constexpr Vec3 OpponentServe{0, -1.8F, -2.8F};
+inline constexpr Vec3 OpponentServe{0, -1.8F, -2.45F};
 
 /// What the lessons' feeds are aimed by, and the opponents of the rally lessons by training level.
 inline constexpr Vec3 FeedAim{0, RacketHeight, -1.7F};
