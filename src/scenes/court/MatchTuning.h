@@ -34,9 +34,9 @@ inline constexpr engine::BoxCollider::Surface NetSurface{.bounce = 0.15F, .frict
 inline constexpr float NetThickness = 0;
 
 /// The box in which the player's racket meets the ball. The lob and the drop shot go anywhere across the table, up to
-/// 0.9 m/s sideways, and the long swing of a smash carries the racket across towards its aim: of the smashes that a
-/// player with a person's aim missed against them, four in five passed 0.3 to 0.45 from the racket. Half of them are
-/// caught 0.35 to either side.
+/// 0.9 m/s sideways, and the long swing of a smash carries the racket across towards its aim. Of the balls of those
+/// styles that a person missed altogether, three in five passed 0.3 to 0.45 from the racket; 0.35 to either side
+/// catches a third of the misses.
 inline constexpr Vec3 PlayerHitBox{0.7F, 1.6F, 0.4F};
 
 /// The height at which the rackets move, and of the plane on which the finger is followed.
