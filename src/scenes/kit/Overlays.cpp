@@ -49,7 +49,7 @@ Node SaveMessage(Node card, TextKey title, TextKey text, Sprite icon, Color colo
 
 /// Below the top bar of any screen, so that the score and the coins stay in view.
 void BuildSaveNotice(Node root) {
-    constexpr float Below = 150;
+    constexpr float Below = 118;
     constexpr float Slide = 40;
     const Node canvas = MakeCanvas(root, theme::order::SaveNotice);
     const ui::Padding padding{.left = 28, .top = 22, .right = 28, .bottom = 26};

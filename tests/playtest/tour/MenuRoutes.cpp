@@ -194,6 +194,15 @@ void TourOffline(TourStage& tour) {
     tour.Visit("Presents", "presents-offline");
     tour.Click("Close");
     tour.Visit("Coins", "coin-shop-offline");
+
+    // Saving is tried every ten seconds, and it takes two failures in a row.
+    constexpr double SavesTwice = 25;
+    tour.save.diskFull = true;
+    tour.Await("SaveFailingTitle Label", 0.5, SavesTwice);
+    tour.Picture("save-failing");
+    tour.save.diskFull = false;
+    tour.Await("SaveWorksAgainTitle Label", 0.5, SavesTwice);
+    tour.Picture("save-works-again");
 }
 
 void TourSettings(TourStage& tour) {
