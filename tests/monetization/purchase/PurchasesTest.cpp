@@ -7,6 +7,7 @@
 #include "scenes/shop/CoinShop.h"
 #include "server/wire/records/purchase/ApplyPurchaseProductStatusMpo.h"
 #include "server/wire/records/purchase/ProductsMpo.h"
+#include "support/EventLines.h"
 #include "support/SceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +129,42 @@ TEST_F(Purchases, SellsAPackFromTheTitleAndReportsIt) {
     Pay();
     EXPECT_EQ(Outcome(), Granted);
     ExpectSettled(2 * Pack);
+}
+
+TEST_F(Purchases, APurchaseTakenUpAgainIsReportedOnce) {
+    const std::vector<std::pair<const char*, Action>> cases{
+        {"confirmation lost", [&] { Store().faults.losesConfirmations = true; }},
+        {"not saved", [&] { save.diskFull = true; }},
+    };
+    int coins = 0;
+    for (const auto& [name, breakIt] : cases) {
+        SCOPED_TRACE(name);
+        NewRun();
+        engine::Settings("Analytics").Override("web.host", std::string("stats.test"));
+        http.Answer({.status = 200}, "/collect");
+        LaunchAsRegular();
+        Click("Coins");
+        breakIt();
+        Pay();
+        Outcome();
+        const std::string paid = Store().OpenTransactions().at(0).transactionID;
+        Store().faults = {};
+        save.diskFull = false;
+        Click("Coin Pack");
+        EXPECT_EQ(Outcome(), Granted);
+        ExpectSettled(coins += Pack);
+
+        EXPECT_EQ(std::ranges::count_if(http.requests,
+                                        [&](const auto& request) {
+                                            return request.url.ends_with("/collect") &&
+                                                   request.Field("t") == "transaction" && request.Field("ti") == paid;
+                                        }),
+                  1);
+        EXPECT_EQ(
+            std::ranges::count_if(support::EventLines(assembly->eventFile, "attribution"),
+                                  [&](const std::string& event) { return event.find(paid) != std::string::npos; }),
+            1);
+    }
 }
 
 TEST_F(Purchases, AShortPurseInAMatchLeadsThroughTheShopAndBackToTheOffer) {
