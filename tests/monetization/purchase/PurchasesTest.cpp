@@ -11,6 +11,7 @@
 #include "support/SceneFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,31 @@ TEST_F(Purchases, SellsAPackFromTheTitleAndReportsIt) {
     Pay();
     EXPECT_EQ(Outcome(), Granted);
     ExpectSettled(2 * Pack);
+}
+
+TEST_F(Purchases, WithoutAWebHostTheTitleAndASaleAreWrittenAsHits) {
+    LaunchAsRegular();
+    Click("Coins");
+    Pay();
+    const std::string paid = Store().OpenTransactions().at(0).transactionID;
+    EXPECT_EQ(Outcome(), Granted);
+    EXPECT_EQ(http.Count("/collect"), 0);
+
+    std::vector<nlohmann::json> forms;
+    for (const std::string& hit : support::EventLines(assembly->eventFile, "webAnalytics")) {
+        forms.push_back(nlohmann::json::parse("{" + hit + "}").at("form"));
+    }
+    const auto sent = [&forms](const char* type) {
+        const auto found = std::ranges::find(forms, type, [](const nlohmann::json& form) { return form.at("t"); });
+        return found == forms.end() ? nlohmann::json::object() : *found;
+    };
+    EXPECT_EQ(sent("screenview").value("cd", ""), "Title");
+    EXPECT_EQ(sent("screenview").value("cid", ""), Data::PublicId());
+    const nlohmann::json sale = sent("transaction");
+    ASSERT_FALSE(sale.empty());
+    EXPECT_EQ(sale.value("pr4id", "") + "|" + sale.value("pr4pr", "") + "|" + sale.value("pr4qt", ""),
+              "coins_7000|7.99|7000");
+    EXPECT_EQ(sale.value("ti", "") + "|" + sale.value("cu", ""), paid + "|USD");
 }
 
 TEST_F(Purchases, APurchaseTakenUpAgainIsReportedOnce) {
