@@ -203,7 +203,7 @@ TEST_F(Transport, TheTestingSwitchChoosesTheAddress) {
 TEST_F(Transport, CoinChangesAreReportedAndAFailedReportChangesNothing) {
     const std::string id = http.CreateAccount().generate_id;
     Data::RegisterUser(id, "public");
-    Data::SetCoinCount(10);
+    GiveCoins(10);
     Data::GetCoin(50, GetCoinType::Tutorial, 3, "x");
     http.reachable = false;
     Data::UseCoin(1, UseCoinType::Gacha);
