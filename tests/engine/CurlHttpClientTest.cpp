@@ -1,7 +1,7 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/core/Failure.h"
-#include "engine/net/CurlTransferSet.h"
+#include "support/FaultyTransferSet.h"
 #include "support/Fixture.h"
 
 #include <arpa/inet.h>
@@ -21,28 +21,7 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Curl's own set of transfers, with one of its calls made to fail or to lose what it says.
-class FaultySet final : public CurlTransferSet {
-public:
-    enum class Fault { None, RefuseToAdd, FailToPerform, LoseMessages };
-
-    CURLMcode Add(CURL* transfer) override {
-        return fault == Fault::RefuseToAdd ? CURLM_OUT_OF_MEMORY : CurlTransferSet::Add(transfer);
-    }
-
-    CURLMcode Perform(int& running) override {
-        ++performed;
-        return fault == Fault::FailToPerform ? CURLM_INTERNAL_ERROR : CurlTransferSet::Perform(running);
-    }
-
-    CURLMsg* ReadMessage(int& left) override {
-        CURLMsg* message = CurlTransferSet::ReadMessage(left);
-        return fault == Fault::LoseMessages ? nullptr : message;
-    }
-
-    Fault fault = Fault::None;
-    int performed = 0;
-};
+using FaultySet = support::FaultyTransferSet;
 
 /// The far end is a bare socket, worked between frames, so that it can misbehave in any way. A client that blocked
 /// would never get its answer.
@@ -170,7 +149,7 @@ TEST_F(Http, ARequestEndsWhateverBecomesOfItsTransfer) {
 TEST_F(Http, MovesAllItsTransfersAlongOnceAFrame) {
     std::vector<Task<HttpResponse>> tasks;
     for (int count = 0; count < 3; ++count) {
-        tasks.push_back(client.Post(HttpRequest::Form(url, {{"n", Format("{0}", count)}}, 30)));
+        tasks.push_back(client.Post(HttpRequest::Form(url, {{"n", std::to_string(count)}}, 30)));
     }
     Frames(10);
     EXPECT_EQ(transfers->performed, 10);
