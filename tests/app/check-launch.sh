@@ -35,6 +35,15 @@ refuses() {
     says refused.out "$text"
 }
 
+# usage: logged TEXT...   The log begins with the game's version, and has a line with each text.
+logged() {
+    local log=$data/quillspar.log text
+    [[ $(head -n 1 "$log") == *": Quillspar 1.1.0 on "* ]] || fail "the log does not begin with the version"
+    for text; do
+        grep -qF -- "$text" "$log" || fail "expected a line in the log with: $text"
+    done
+}
+
 # Returns once the game is in its frame loop.
 start() {
     rm -f "$data/quillspar.log"
@@ -58,6 +67,7 @@ stop() {
 refuses --unheard-of "$game" --unheard-of
 refuses --server "$game" --server file:///etc/passwd
 refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+logged "no display"
 
 start "$game"
 refuses "already running" "$game" --data-dir "$data"
@@ -68,6 +78,7 @@ echo "not a database" > "$data/save.db"
 start env SDL_AUDIODRIVER=none "$game"
 stop INT
 says game.out "runs silent" "save.db.damaged"
+logged "runs silent"
 
 # An installation that lacks one file, which no first screen needs.
 prefix=$scratch/prefix
@@ -75,4 +86,6 @@ mkdir -p "$prefix/bin" "$prefix/share"
 cp "$game" "$prefix/bin"
 cp -Rs "$(realpath "$(dirname "$game")/../share/quillspar")" "$prefix/share"
 rm "$prefix/share/quillspar/audio/SE_Break.wav"
+rm "$data/quillspar.log"
 refuses SE_Break.wav "$prefix/bin/quillspar"
+logged SE_Break.wav
