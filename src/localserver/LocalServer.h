@@ -5,7 +5,9 @@
 //     localserver::LocalServer server({.dataFolder = folder}, clock);
 //     Url::Register({.production = server.Url()});
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,6 +18,9 @@ namespace localserver {
 
 class LocalServer {
 public:
+    /// How long a client has to send its whole request. A client that stays silent for a second is let go sooner.
+    static constexpr std::chrono::seconds RequestDeadline{5};
+
     struct Options {
         /// Holds the database, for one server at a time. If it is missing, it is made for its owner alone.
         std::string dataFolder;
