@@ -67,7 +67,7 @@ public:
     Listener(const Options& options, const engine::Clock& clock)
         : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
           folder_(options.dataFolder),
-          core_({.databaseFile = folder_.PathOf("server.db")}, master_, clock) {
+          core_({.databaseFile = folder_.PathOf("server.db"), .isPlayersOwn = options.isPlayersOwn}, master_, clock) {
         Configure();
         Bind(options.host, options.port);
         thread_ = std::jthread([this] {
@@ -85,6 +85,7 @@ public:
     ~Listener() { http_.stop(); }
 
     const std::string& Url() const { return url_; }
+    const std::optional<std::string>& DamagedDataPath() const { return core_.DamagedDataPath(); }
 
 private:
     void Configure() {
@@ -133,6 +134,10 @@ LocalServer::~LocalServer() = default;
 
 std::string LocalServer::Url() const {
     return listener_->Url();
+}
+
+const std::optional<std::string>& LocalServer::DamagedDataPath() const {
+    return listener_->DamagedDataPath();
 }
 
 } // namespace localserver

@@ -29,6 +29,9 @@ public:
         std::string host = "127.0.0.1";
         /// 0 takes a free one.
         int port = 0;
+        /// For the server that the game runs for its player alone: its damaged data is moved aside and begun afresh,
+        /// and it takes back the account that the save holds when its data no longer knows it.
+        bool isPlayersOwn = false;
     };
 
     /// Accepts requests once it returns. Throws `engine::Failure` when the master file, the data or the port cannot be
@@ -39,6 +42,8 @@ public:
 
     /// The base address.
     std::string Url() const;
+    /// Where the damaged database went, if there was one.
+    const std::optional<std::string>& DamagedDataPath() const;
 
 private:
     class Listener;

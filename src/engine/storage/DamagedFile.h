@@ -6,11 +6,9 @@
 
 namespace engine {
 
-/// Moves a damaged database file out of the way, so that a new one can begin in its place, and keeps it untouched for
-/// whoever wants to look at it. Its journals go with it, since a new file would otherwise take them for its own.
-///
-/// The new name is the first free one of "<path>.damaged", "<path>.damaged-2", "<path>.damaged-3" and so on. Gives it,
-/// or nothing with `error` set when the file could not be moved.
+/// Moves a damaged file out of the way, so that a new one can begin in its place, and keeps it untouched for whoever
+/// wants to look at it. The new name is the first free one of "<path>.damaged", "<path>.damaged-2" and so on.
+/// Gives it, or nothing with `error` set when the file could not be moved.
 std::optional<std::string> MoveDamagedFileAside(const std::string& path, std::error_code& error);
 
 } // namespace engine
