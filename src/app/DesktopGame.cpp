@@ -92,8 +92,8 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
             Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}",
                         *aside);
-            Window::ShowWarning("The game's own server had damaged data, so its rankings and presents begin anew. Your "
-                                "coins and progress are kept.\n\nThe old file is kept as\n" +
+            Window::ShowWarning("The game's own server had damaged data,\nso its rankings and presents begin anew.\n"
+                                "Your coins and progress are kept.\n\nThe old file is kept as\n" +
                                 *aside);
         }
         return localServer_->Url();
