@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::StartsWith;
 
-constexpr auto Deadline = LocalServer::RequestDeadline;
+constexpr double DeadlineSeconds = std::chrono::duration<double>(LocalServer::RequestDeadline).count();
 /// Far beyond any deadline of the server's, so that only a fault lets a client wait this long.
 constexpr auto GiveUp = 30s;
 
@@ -116,16 +116,15 @@ TEST(LocalServerOverSockets, SlowClientsHoldUpNeitherOthersNorAShutdown) {
     const auto asked = Clock::now();
     const Socket normal(url);
     normal.Send(Head + std::to_string(Form.size()) + "\r\n\r\n" + Form);
-    const std::string reply = normal.ReceiveAll(Deadline);
-    const double answeredAfter = SecondsSince(asked);
+    const std::string reply = normal.ReceiveAll(LocalServer::RequestDeadline);
     EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
-    // Answered while the slow ones were still being waited for.
-    EXPECT_LT(answeredAfter, std::chrono::duration<double>(Deadline).count());
+    // Before the deadline that lets the dripping ones go.
+    EXPECT_LT(SecondsSince(asked), DeadlineSeconds);
 
     // Nor does a shutdown wait for them longer than their deadline.
     const auto stopped = Clock::now();
     server.reset();
-    EXPECT_LT(SecondsSince(stopped), std::chrono::duration<double>(2 * Deadline).count());
+    EXPECT_LT(SecondsSince(stopped), 2 * DeadlineSeconds);
     for (const auto& dripper : drippers) {
         dripper->thread.join();
         EXPECT_LT(dripper->heldFor, std::chrono::duration<double>(GiveUp).count() / 2);
