@@ -100,7 +100,16 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         return url;
     }
     try {
-        localServer_.emplace(localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server")}, clock_);
+        localServer_.emplace(
+            localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server"), .isPlayersOwn = true},
+            clock_);
+        if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
+            Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}",
+                        *aside);
+            Window::ShowWarning("The game's own server had damaged data,\nso its rankings and presents begin anew.\n"
+                                "Your coins and progress are kept.\n\nThe old file is kept as\n" +
+                                *aside);
+        }
         return localServer_->Url();
     } catch (const engine::Failure& failure) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);

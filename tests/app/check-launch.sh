@@ -55,6 +55,17 @@ start() {
     done
 }
 
+# usage: online FUNCTION   Waits until start-up has called the server, and checks that FUNCTION brought the game online.
+online() {
+    local log=$data/quillspar.log waited=0
+    until grep -qsE 'referrer送信成功|UserCheck' "$log"; do
+        ((waited++ < 600)) || fail "start-up never called the server"
+        sleep 0.05
+    done
+    ! grep -q UserCheck "$log" || fail "offline: $(grep UserCheck "$log")"
+    grep -q "/Main/$1, " "$log" || fail "online without $1"
+}
+
 stop() {
     kill "-$1" "$running"
     wait "$running" || fail "status $? after SIG$1"
@@ -76,9 +87,22 @@ says game.out
 
 echo "not a database" > "$data/save.db"
 start env SDL_AUDIODRIVER=none "$game"
+online Register
 stop INT
 says game.out "runs silent" "save.db.damaged"
 logged "runs silent"
+
+# The game's own server begins anew when its data is damaged or lost, and takes back the account of the save.
+echo "not a database" > "$data/server/server.db"
+start "$game"
+online Login
+stop TERM
+says game.out "server.db.damaged"
+rm -r "$data/server"
+start "$game"
+online Login
+stop TERM
+says game.out
 
 # An installation that lacks one file, which no first screen needs.
 prefix=$scratch/prefix
