@@ -2,6 +2,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
+#include "engine/storage/DamagedFile.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -11,7 +12,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -154,15 +154,10 @@ bool SqlitePrefsStore::RefusesWrites() try {
 void SqlitePrefsStore::MoveAside() {
     database_.reset();
     std::error_code error;
-    std::string aside = path_ + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = Format("{0}.damaged-{1}", path_, number);
-    }
-    std::filesystem::rename(path_, aside, error);
-    if (error) {
+    damagedSavePath_ = MoveDamagedFileAside(path_, error);
+    if (!damagedSavePath_) {
         ThrowUnreadable(path_, "it is damaged, and cannot be moved aside: " + error.message());
     }
-    damagedSavePath_ = aside;
 }
 
 } // namespace engine
