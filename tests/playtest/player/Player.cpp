@@ -23,6 +23,12 @@ constexpr float ShortBallDepth = 0.62F;
 constexpr float DropShotDepth = 1.8F;
 constexpr int TossFrames = 15;
 
+constexpr std::array<std::pair<std::string_view, Player::Skill>, 3> NamedSkills{{
+    {"practised", Player::Practised},
+    {"casual", Player::Casual},
+    {"person", Player::Person},
+}};
+
 /// A swing along the table, whose middle is meant to meet the ball.
 struct Swing {
     float metres;
@@ -68,23 +74,22 @@ Player::Player(std::uint64_t seed, Skill skill) : skill_(skill), random_(seed), 
 }
 
 Player::Skill Player::SkillNamed(std::string_view name, Skill otherwise) {
-    if (name == "practised") {
-        return Practised;
+    if (name.empty()) {
+        return otherwise;
     }
-    if (name == "casual") {
-        return Casual;
-    }
-    if (name == "person") {
-        return Person;
-    }
-    if (!name.empty()) {
+    const auto named = std::ranges::find(NamedSkills, name, &std::pair<std::string_view, Skill>::first);
+    if (named == NamedSkills.end()) {
         throw std::invalid_argument(fmt::format("no skill is called {}", name));
     }
-    return otherwise;
+    return named->second;
 }
 
 std::vector<std::string> Player::SkillNames() {
-    return {"practised", "casual", "person"};
+    std::vector<std::string> names;
+    for (const auto& [name, skill] : NamedSkills) {
+        names.emplace_back(name);
+    }
+    return names;
 }
 
 bool Player::Allows(Stroke stroke, const Incoming& incoming) {
