@@ -18,6 +18,8 @@ public:
     enum class Exit { Quit, Kill };
 
     WatchedStage(std::int64_t frames, bool verbose, Report& report);
+    /// The run goes before the save that it writes to.
+    ~WatchedStage() override { run.reset(); }
 
     std::int64_t Played() const { return played_; }
     bool IsOver() const { return played_ >= frames_ || !report_.faults.empty(); }
