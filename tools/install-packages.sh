@@ -35,6 +35,12 @@ if ((EUID != 0)); then
     fi
     as_root=(sudo)
 fi
-# One unreachable source need not stop the installation from the others.
-"${as_root[@]}" apt-get update -qq || true
+# One unreachable source need not stop the installation from the others: apt-get then ends with 100. Any other failure
+# is sudo's refusal, which asking again would only repeat.
+status=0
+"${as_root[@]}" apt-get update -qq || status=$?
+if ((${#as_root[@]} > 0 && status != 0 && status != 100)); then
+    echo "That takes root, which sudo did not give. As root, run: apt-get install ${missing[*]}" >&2
+    exit 1
+fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

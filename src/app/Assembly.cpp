@@ -13,6 +13,7 @@ Assembly::Assembly(const Platform& platform)
     engine::Provide<engine::AudioDevice>(platform.audio);
     engine::Provide<engine::HttpClient>(platform.http);
     engine::Provide<services::Device>(platform.device);
+    engine::Provide<services::EventFile>(eventFile);
     engine::Provide<services::Attribution>(attribution);
     engine::Provide<services::Analytics>(analytics);
     engine::Provide<services::AdNetwork>(ads);

@@ -36,29 +36,43 @@ int DesktopGame::Main(int count, const char* const* arguments) try {
     // A closed socket or a file that may not grow is then an error to handle, and not the end of the process.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
-    engine::Assets::CheckComplete();
     return DesktopGame(std::get<Options>(command)).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
+    // Someone who started the game from a menu sees no terminal.
     LogOutput::TellPlayer(error.what());
+    Window::ShowFailure(error.what());
     return EXIT_FAILURE;
 }
 
 DesktopGame::DesktopGame(const Options& options)
     : dataFolder_(options.dataFolder.empty() ? engine::DataFolder::DefaultPath("quillspar") : options.dataFolder),
-      log_(dataFolder_.PathOf("quillspar.log")),
-      save_(dataFolder_.PathOf("save.db")),
-      audio_(OpenAudio(clock_)) {
+      log_(dataFolder_.PathOf("quillspar.log")) {
     Log::Info("{0} {1} on {2}", device_.ProductName(), device_.AppVersion(), device_.OperatingSystem());
+    try {
+        Open(options);
+    } catch (const std::exception& failure) {
+        // At the error level it stays out of the terminal, where `Main` tells it.
+        Log::Error(failure.what());
+        throw;
+    }
+}
+
+void DesktopGame::Open(const Options& options) {
+    engine::Assets::CheckComplete();
+    window_.emplace();
+    renderer_.emplace();
+    save_.emplace(dataFolder_.PathOf("save.db"));
+    audio_ = OpenAudio(clock_);
     ReportDamagedSave();
     const std::string serverUrl = ChooseServer(options.serverUrl);
     http_.emplace(serverUrl);
-    assembly_.emplace(Assembly::Platform{clock_, save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
+    assembly_.emplace(Assembly::Platform{clock_, *save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
 }
 
 void DesktopGame::Launch() {
-    engine::Screen::SetSize(window_.PixelSize());
+    engine::Screen::SetSize(window_->PixelSize());
     run_.Launch(scenes::Program());
-    window_.Show();
+    window_->Show();
 }
 
 bool DesktopGame::Play() {
@@ -68,12 +82,12 @@ bool DesktopGame::Play() {
         run_.Quit();
         Log::Info("Ended in good order");
     });
-    FrameLoop(run_, window_, renderer_).Play();
+    FrameLoop(run_, *window_, *renderer_).Play();
     return !engine::Application::IsAborted();
 }
 
 void DesktopGame::ReportDamagedSave() const {
-    if (const std::optional<std::string>& aside = save_.DamagedSavePath()) {
+    if (const std::optional<std::string>& aside = save_->DamagedSavePath()) {
         Log::Notice("The save was damaged, so a new game begins. The old file is kept as {0}", *aside);
         Window::ShowWarning("Your saved game was damaged, so a new one begins.\n\nThe old file is kept as\n" + *aside);
     }
@@ -86,7 +100,16 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         return url;
     }
     try {
-        localServer_.emplace(localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server")}, clock_);
+        localServer_.emplace(
+            localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server"), .isPlayersOwn = true},
+            clock_);
+        if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
+            Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}",
+                        *aside);
+            Window::ShowWarning("The game's own server had damaged data,\nso its rankings and presents begin anew.\n"
+                                "Your coins and progress are kept.\n\nThe old file is kept as\n" +
+                                *aside);
+        }
         return localServer_->Url();
     } catch (const engine::Failure& failure) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);

@@ -22,7 +22,8 @@ namespace app {
 /// The game as a player runs it: in a window, on the real clock, with sound, a save file and the network.
 class DesktopGame {
 public:
-    /// The whole program. Whatever stops it is told in one line, and in the exit status.
+    /// The whole program. Whatever stops it is told in one line, also in a message box where the desktop can show one,
+    /// and in the exit status.
     static int Main(int count, const char* const* arguments);
 
     /// Throws when something that the game cannot do without is missing.
@@ -34,10 +35,12 @@ public:
     /// For whoever feeds the frames instead of `Play`, as the benchmark does.
     void Launch();
     engine::Run& GetRun() { return run_; }
-    Window& GetWindow() { return window_; }
-    engine::Renderer& GetRenderer() { return renderer_; }
+    Window& GetWindow() { return *window_; }
+    engine::Renderer& GetRenderer() { return *renderer_; }
 
 private:
+    /// All that may fail once the log is open.
+    void Open(const Options& options);
     void ReportDamagedSave() const;
     std::string ChooseServer(const std::string& urlOption);
 
@@ -46,9 +49,10 @@ private:
     LogOutput log_;
     engine::SystemClock clock_;
     services::DesktopDevice device_;
-    Window window_;
-    engine::Renderer renderer_;
-    engine::SqlitePrefsStore save_;
+    // Opened after the log's first line, which says what runs, so that whatever fails here is written below it.
+    std::optional<Window> window_;
+    std::optional<engine::Renderer> renderer_;
+    std::optional<engine::SqlitePrefsStore> save_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::optional<localserver::LocalServer> localServer_;
     std::optional<engine::CurlHttpClient> http_;

@@ -19,9 +19,20 @@ constexpr glm::ivec2 Aspect{9, 16};
 constexpr int SmallestScale = 20;
 constexpr int DesktopPercent = 90;
 
+/// Without a window open, by the driver that has been asked for, if any.
 bool HasRealDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    }
+    const std::string_view name = driver == nullptr ? "" : driver;
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+void ShowMessage(Uint32 kind, const std::string& text) {
+    if (HasRealDisplay()) {
+        SDL_ShowSimpleMessageBox(kind, services::Product::Name, text.c_str(), nullptr);
+    }
 }
 
 void SetHints() {
@@ -90,9 +101,11 @@ void Window::SetTextInputArea(const std::optional<engine::Rect>& area) {
 }
 
 void Window::ShowWarning(const std::string& text) {
-    if (HasRealDisplay()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, services::Product::Name, text.c_str(), nullptr);
-    }
+    ShowMessage(SDL_MESSAGEBOX_WARNING, text);
+}
+
+void Window::ShowFailure(const std::string& text) {
+    ShowMessage(SDL_MESSAGEBOX_ERROR, "The game has to stop:\n\n" + text);
 }
 
 void Window::FitToDesktop() const {

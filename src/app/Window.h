@@ -27,6 +27,8 @@ public:
 
     /// Waits for the player to dismiss it, unless there is no display to show it on.
     static void ShowWarning(const std::string& text);
+    /// The same for why the game has to stop. It needs no window, and shows nothing without a desktop.
+    static void ShowFailure(const std::string& text);
 
 private:
     void FitToDesktop() const;

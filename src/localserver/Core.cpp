@@ -1,6 +1,7 @@
 #include "localserver/Core.h"
 
 #include "engine/core/Format.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/time/Clock.h"
 #include "localserver/IdGenerator.h"
 #include "localserver/areas/HistoryArea.h"
@@ -11,6 +12,7 @@
 #include "server/wire/msgpack/MessagePackSerializer.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -77,14 +79,49 @@ void Transact(Database& database, Work work) {
     transaction.commit();
 }
 
+/// The plain error is what the schema gives where a table or an index of that name is not ours.
+bool TellsOfDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+[[noreturn]] void ThrowUnusable(const std::string& file, std::string_view reason) {
+    throw engine::Failure(engine::Format("cannot use the server's data in {0}: {1}", file, reason));
+}
+
 } // namespace
 
 Core::Core(const Options& options, const Master& master, const engine::Clock& clock)
-    : master_(master), clock_(clock), ids_(std::make_unique<IdGenerator>(options.idSeed)) {
+    : master_(master),
+      clock_(clock),
+      ids_(std::make_unique<IdGenerator>(options.idSeed)),
+      isPlayersOwn_(options.isPlayersOwn) {
+    database_ = Open(options);
+}
+
+/// A shared server's damaged data is left for its operator, since a new database would lock every player out. The
+/// player's own server starts afresh, since the player's progress is in the save.
+std::unique_ptr<Database> Core::Open(const Options& options) {
+    const std::string& file = options.databaseFile;
     try {
-        database_ = std::make_unique<Database>(options.databaseFile);
+        auto database = std::make_unique<Database>(file);
+        if (!isPlayersOwn_ || database->IsSound()) {
+            return database;
+        }
     } catch (const SQLite::Exception& error) {
-        throw engine::Failure(engine::Format("cannot use the server's data in {0}: {1}", options.databaseFile, error));
+        if (!isPlayersOwn_ || !TellsOfDamage(error)) {
+            ThrowUnusable(file, error.what());
+        }
+    }
+    std::error_code error;
+    damagedDataPath_ = engine::MoveDamagedFileAside(file, error);
+    if (!damagedDataPath_) {
+        ThrowUnusable(file, "it is damaged, and cannot be moved aside: " + error.message());
+    }
+    try {
+        return std::make_unique<Database>(file);
+    } catch (const SQLite::Exception& error) {
+        ThrowUnusable(file, error.what());
     }
 }
 
@@ -101,7 +138,9 @@ Core::Reply Core::Handle(std::string_view path, std::string_view formBody) {
         Transact(*database_, [&] { MainArea::DeleteDueAccounts(*database_, now); });
         const Form form(formBody);
         Reply reply;
-        Transact(*database_, [&] { reply.body = endpoint->serve({form, *database_, master_, *ids_, now}); });
+        Transact(*database_, [&] {
+            reply.body = endpoint->serve({form, *database_, master_, *ids_, now, isPlayersOwn_});
+        });
         return reply;
     } catch (const Refusal& refusal) {
         if (endpoint->replyHasHeader) {

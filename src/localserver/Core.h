@@ -22,6 +22,9 @@ public:
         std::string databaseFile = ":memory:";
         /// Makes the account ids repeat from run to run, for tests.
         std::optional<std::uint32_t> idSeed;
+        /// For the server that the game runs for its player alone. Its damaged database is moved aside for a new one,
+        /// and it takes back the account that the player's save holds when its database no longer knows it.
+        bool isPlayersOwn = false;
     };
 
     struct Reply {
@@ -34,16 +37,23 @@ public:
     Core(const Options& options, const Master& master, const engine::Clock& clock);
     ~Core();
 
+    /// Where the damaged database went, if there was one.
+    const std::optional<std::string>& DamagedDataPath() const { return damagedDataPath_; }
+
     /// Answers a POST to a path such as "/Android/Main/Login". An error goes into the header of the reply where that
     /// has one, and into the status otherwise.
     Reply Handle(std::string_view path, std::string_view formBody);
 
 private:
+    std::unique_ptr<Database> Open(const Options& options);
+
     const Master& master_;
     const engine::Clock& clock_;
     std::mutex mutex_;
     std::unique_ptr<Database> database_;
     std::unique_ptr<IdGenerator> ids_;
+    bool isPlayersOwn_;
+    std::optional<std::string> damagedDataPath_;
 };
 
 } // namespace localserver

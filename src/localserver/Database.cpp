@@ -66,10 +66,15 @@ constexpr const char* Schema = R"(
 
 Database::Database(const std::string& path)
     : SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds) {
-    exec(Pragmas);
+    // The schema first, so that a file that is not ours is left as it was.
     SQLite::Transaction transaction(*this);
     exec(Schema);
     transaction.commit();
+    exec(Pragmas);
+}
+
+bool Database::IsSound() {
+    return execAndGet("PRAGMA quick_check(1)").getString() == "ok";
 }
 
 } // namespace localserver

@@ -13,6 +13,9 @@ public:
     /// Makes the file and its tables where they are missing.
     explicit Database(const std::string& path);
 
+    /// False where some of the file is damaged, though the schema could be read.
+    bool IsSound();
+
     template <class... Values>
     SQLite::Statement Query(const char* sql, const Values&... values) {
         SQLite::Statement statement(*this, sql);

@@ -3,19 +3,27 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
 #include "engine/storage/DataFolder.h"
+#include "localserver/Connection.h"
 #include "localserver/Core.h"
 #include "localserver/Form.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
 namespace localserver {
 namespace {
 
-constexpr std::size_t WorkerThreads = 4;
-/// How long a client that sends nothing may hold a worker, and with it a shutdown.
-constexpr int PatienceSeconds = 1;
+using namespace std::chrono_literals;
+
+/// Connections served at once. A client that is slow or silent holds one of them for a bounded time only, so a few
+/// such clients leave the rest free for everybody else.
+constexpr std::size_t WorkerThreads = 64;
+/// A form comes from a phone in well under a second. This is ample for a slow network, and half the shortest time-out
+/// of the game's requests. It also bounds how long a shutdown waits for a client.
+constexpr Connection::Limits Limits{.deadline = LocalServer::RequestDeadline, .patience = 1s};
 
 /// The library's default would let a second server share the port unnoticed.
 void SetSocketOptions(socket_t socket) {
@@ -34,6 +42,24 @@ httplib::Server::HandlerResponse TurnAwayAllButForms(const httplib::Request& req
     return httplib::Server::HandlerResponse::Handled;
 }
 
+/// The library's own connections would give a client the read time-out afresh for every byte that it sends.
+class HttpServer final : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        bool isAnswered = false;
+        // Once the server has stopped, a connection that was still waiting is closed at once.
+        if (svr_sock_ != INVALID_SOCKET) {
+            Connection connection(socket, Limits);
+            bool isClosed = false;
+            // Each connection ends with its reply, so none is left to wait for at shutdown.
+            isAnswered = process_request(connection, true, isClosed, nullptr);
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return isAnswered;
+    }
+};
+
 } // namespace
 
 class LocalServer::Listener {
@@ -41,7 +67,7 @@ public:
     Listener(const Options& options, const engine::Clock& clock)
         : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
           folder_(options.dataFolder),
-          core_({.databaseFile = folder_.PathOf("server.db")}, master_, clock) {
+          core_({.databaseFile = folder_.PathOf("server.db"), .isPlayersOwn = options.isPlayersOwn}, master_, clock) {
         Configure();
         Bind(options.host, options.port);
         thread_ = std::jthread([this] {
@@ -59,6 +85,7 @@ public:
     ~Listener() { http_.stop(); }
 
     const std::string& Url() const { return url_; }
+    const std::optional<std::string>& DamagedDataPath() const { return core_.DamagedDataPath(); }
 
 private:
     void Configure() {
@@ -66,10 +93,6 @@ private:
         http_.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
         http_.set_socket_options(SetSocketOptions);
         http_.set_tcp_nodelay(true);
-        // Each connection ends with its reply, so none is left to wait for at shutdown.
-        http_.set_keep_alive_max_count(1);
-        http_.set_keep_alive_timeout(PatienceSeconds);
-        http_.set_read_timeout(PatienceSeconds);
         http_.set_pre_routing_handler(TurnAwayAllButForms);
         http_.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) { Answer(request, response, read); });
@@ -97,7 +120,7 @@ private:
     Master master_;
     engine::DataFolder folder_;
     Core core_;
-    httplib::Server http_;
+    HttpServer http_;
     std::string url_;
     std::atomic<bool> hasEnded_ = false;
     /// Last, so that it is joined before anything that it uses goes.
@@ -111,6 +134,10 @@ LocalServer::~LocalServer() = default;
 
 std::string LocalServer::Url() const {
     return listener_->Url();
+}
+
+const std::optional<std::string>& LocalServer::DamagedDataPath() const {
+    return listener_->DamagedDataPath();
 }
 
 } // namespace localserver

@@ -5,7 +5,9 @@
 //     localserver::LocalServer server({.dataFolder = folder}, clock);
 //     Url::Register({.production = server.Url()});
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,6 +18,9 @@ namespace localserver {
 
 class LocalServer {
 public:
+    /// How long a client has to send its whole request. A client that stays silent for a second is let go sooner.
+    static constexpr std::chrono::seconds RequestDeadline{5};
+
     struct Options {
         /// Holds the database, for one server at a time. If it is missing, it is made for its owner alone.
         std::string dataFolder;
@@ -24,6 +29,9 @@ public:
         std::string host = "127.0.0.1";
         /// 0 takes a free one.
         int port = 0;
+        /// For the server that the game runs for its player alone: its damaged data is moved aside and begun afresh,
+        /// and it takes back the account that the save holds when its data no longer knows it.
+        bool isPlayersOwn = false;
     };
 
     /// Accepts requests once it returns. Throws `engine::Failure` when the master file, the data or the port cannot be
@@ -34,6 +42,8 @@ public:
 
     /// The base address.
     std::string Url() const;
+    /// Where the damaged database went, if there was one.
+    const std::optional<std::string>& DamagedDataPath() const;
 
 private:
     class Listener;

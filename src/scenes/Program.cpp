@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "foundation/dialog/SaveNotice.h"
 #include "foundation/localization/FontManager.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/platform/AndroidApiLevel.h"
@@ -63,6 +64,7 @@ engine::Run::Program Program() {
             {
                 MainManager::InitializeApplication,
                 MeasureManager::CreateInstance,
+                SaveNotice::CreateInstance,
                 AppQuitWatcher::Initialize,
                 AndroidApiLevel::Initialize,
             },

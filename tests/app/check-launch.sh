@@ -35,6 +35,15 @@ refuses() {
     says refused.out "$text"
 }
 
+# usage: logged TEXT...   The log begins with the game's version, and has a line with each text.
+logged() {
+    local log=$data/quillspar.log text
+    [[ $(head -n 1 "$log") == *": Quillspar 1.1.0 on "* ]] || fail "the log does not begin with the version"
+    for text; do
+        grep -qF -- "$text" "$log" || fail "expected a line in the log with: $text"
+    done
+}
+
 # Returns once the game is in its frame loop.
 start() {
     rm -f "$data/quillspar.log"
@@ -44,6 +53,17 @@ start() {
         kill -0 "$running" 2> /dev/null || fail "ended at once: $*"
         sleep 0.05
     done
+}
+
+# usage: online FUNCTION   Waits until start-up has called the server, and checks that FUNCTION brought the game online.
+online() {
+    local log=$data/quillspar.log waited=0
+    until grep -qsE 'referrer送信成功|UserCheck' "$log"; do
+        ((waited++ < 600)) || fail "start-up never called the server"
+        sleep 0.05
+    done
+    ! grep -q UserCheck "$log" || fail "offline: $(grep UserCheck "$log")"
+    grep -q "/Main/$1, " "$log" || fail "online without $1"
 }
 
 stop() {
@@ -58,6 +78,7 @@ stop() {
 refuses --unheard-of "$game" --unheard-of
 refuses --server "$game" --server file:///etc/passwd
 refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+logged "no display"
 
 start "$game"
 refuses "already running" "$game" --data-dir "$data"
@@ -66,8 +87,22 @@ says game.out
 
 echo "not a database" > "$data/save.db"
 start env SDL_AUDIODRIVER=none "$game"
+online Register
 stop INT
 says game.out "runs silent" "save.db.damaged"
+logged "runs silent"
+
+# The game's own server begins anew when its data is damaged or lost, and takes back the account of the save.
+echo "not a database" > "$data/server/server.db"
+start "$game"
+online Login
+stop TERM
+says game.out "server.db.damaged"
+rm -r "$data/server"
+start "$game"
+online Login
+stop TERM
+says game.out
 
 # An installation that lacks one file, which no first screen needs.
 prefix=$scratch/prefix
@@ -75,4 +110,6 @@ mkdir -p "$prefix/bin" "$prefix/share"
 cp "$game" "$prefix/bin"
 cp -Rs "$(realpath "$(dirname "$game")/../share/quillspar")" "$prefix/share"
 rm "$prefix/share/quillspar/audio/SE_Break.wav"
+rm "$data/quillspar.log"
 refuses SE_Break.wav "$prefix/bin/quillspar"
+logged SE_Break.wav

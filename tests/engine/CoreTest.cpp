@@ -63,6 +63,30 @@ TEST_F(CoreTest, OnlyFlushedSettingsSurviveAndAFailedFlushIsTriedAgain) {
     EXPECT_EQ(Prefs::GetString("coins", "other type"), "other type");
 }
 
+TEST_F(CoreTest, SavingKeepsFailingFromTheSecondFailureInARowToTheNextSuccess) {
+    const auto flushed = [](void (*flush)()) {
+        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+        flush();
+        return Prefs::KeepsFailing();
+    };
+    const auto atOnce = [] { Prefs::Flush(); };
+    // This store fails at once, and the next flush finds out whether it succeeded.
+    const auto inBackground = [] { Prefs::BeginFlush(); };
+
+    save.diskFull = true;
+    EXPECT_FALSE(flushed(atOnce)) << "once alone is nothing to speak of";
+    save.diskFull = false;
+    EXPECT_FALSE(flushed(inBackground));
+    save.diskFull = true;
+    EXPECT_FALSE(flushed(atOnce));
+    EXPECT_TRUE(flushed(inBackground));
+    EXPECT_TRUE(flushed(atOnce));
+    save.diskFull = false;
+    EXPECT_TRUE(flushed(inBackground));
+    EXPECT_FALSE(flushed(atOnce));
+    EXPECT_EQ(save.saved.at("coins"), PrefsStore::Value(7));
+}
+
 TEST_F(CoreTest, ADoubleTapWithinOneFrameIsSpreadOverFour) {
     for (const auto kind :
          {TouchEvent::Kind::Down, TouchEvent::Kind::Up, TouchEvent::Kind::Down, TouchEvent::Kind::Up}) {

@@ -1,6 +1,7 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/core/Failure.h"
+#include "support/FaultyTransferSet.h"
 #include "support/Fixture.h"
 
 #include <arpa/inet.h>
@@ -10,13 +11,17 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
+
+using FaultySet = support::FaultyTransferSet;
 
 /// The far end is a bare socket, worked between frames, so that it can misbehave in any way. A client that blocked
 /// would never get its answer.
@@ -66,7 +71,8 @@ protected:
     std::array<char, 1 << 16> buffer{};
     std::string url;
     std::string received;
-    CurlHttpClient client{"http://127.0.0.1:1"};
+    FaultySet* transfers = new FaultySet;
+    CurlHttpClient client{"http://127.0.0.1:1", std::unique_ptr<CurlTransferSet>(transfers)};
 };
 
 TEST_F(Http, PostsBytesToThisMachineWithoutANetworkOrAProxy) {
@@ -103,6 +109,50 @@ TEST_F(Http, EveryBadExchangeFails) {
         EXPECT_THAT([&] { Exchange(request, each.reply, each.then); },
                     testing::ThrowsMessage<Failure>(HasSubstr(each.failure)));
     }
+}
+
+TEST_F(Http, ARequestEndsWhateverBecomesOfItsTransfer) {
+    using Clock = std::chrono::steady_clock;
+    using enum FaultySet::Fault;
+    const struct {
+        FaultySet::Fault fault;
+        const char* failure;
+        bool atOnce;
+        Clock::duration shortest;
+        Clock::duration longest;
+    } cases[] = {
+        {RefuseToAdd, "Out of memory", true, {}, std::chrono::milliseconds(200)},
+        {FailToPerform, "Internal error", false, {}, std::chrono::milliseconds(200)},
+        // Curl is done with the refused connection at once, but the only word of it is lost.
+        {LoseMessages, "timed out", false, std::chrono::seconds(1), std::chrono::seconds(3)},
+    };
+    for (const auto& each : cases) {
+        transfers->fault = each.fault;
+        const Clock::time_point start = Clock::now();
+        Task<HttpResponse> task = client.Post(HttpRequest::Form("http://127.0.0.1:1/", {}, 1));
+        EXPECT_EQ(task.IsDone(), each.atOnce) << each.failure;
+        while (!task.IsDone() && Clock::now() - start < std::chrono::seconds(5)) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const Clock::duration took = Clock::now() - start;
+        if (!task.IsDone()) {
+            ADD_FAILURE() << "no end to " << each.failure;
+            continue;
+        }
+        EXPECT_THAT([&] { task.TakeResult(); }, testing::ThrowsMessage<Failure>(HasSubstr(each.failure)));
+        EXPECT_GE(took, each.shortest) << each.failure;
+        EXPECT_LE(took, each.longest) << each.failure;
+    }
+}
+
+TEST_F(Http, MovesAllItsTransfersAlongOnceAFrame) {
+    std::vector<Task<HttpResponse>> tasks;
+    for (int count = 0; count < 3; ++count) {
+        tasks.push_back(client.Post(HttpRequest::Form(url, {{"n", std::to_string(count)}}, 30)));
+    }
+    Frames(10);
+    EXPECT_EQ(transfers->performed, 10);
 }
 
 /// The server's end of a TLS connection. Its certificate is in date and names this machine, but nobody vouches for it.

@@ -110,6 +110,7 @@ TEST_F(SaveFile, AFullDiskLosesNothingAndTheNextFlushSucceeds) {
         const rlimit full{room, roomy.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
         EXPECT_THROW(store.Commit(changes), Failure);
+        EXPECT_FALSE(SqlitePrefsStore(path).DamagedSavePath()) << "it cannot tell a full disk from a damaged save";
         setrlimit(RLIMIT_FSIZE, &roomy);
         EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}}));
     }
@@ -142,8 +143,23 @@ TEST_F(SaveFile, AFlushInTheBackgroundIsCompletedOrMadeUpFor) {
 }
 
 TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
-    Execute("CREATE TABLE prefs(other)");
-    const std::string otherTable = folder.Read("save.db");
+    // Each of these opens and reads, but takes no write.
+    const auto made = [this](const char* sql) {
+        folder.Write("save.db", "");
+        Execute(sql);
+        return folder.Read("save.db");
+    };
+    const std::string otherTable = made("CREATE TABLE prefs(other)");
+    const std::string extraColumn = made("CREATE TABLE prefs(key TEXT PRIMARY KEY, value, owner NOT NULL);"
+                                         "INSERT INTO prefs VALUES ('coins', 100, 'me')");
+    const std::string view = made("CREATE TABLE kept(key TEXT PRIMARY KEY, value);"
+                                  "INSERT INTO kept VALUES ('coins', 100); CREATE VIEW prefs AS SELECT * FROM kept");
+    const std::string refusesChanges = made("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                                            "INSERT INTO prefs VALUES ('coins', 100);"
+                                            "CREATE TRIGGER frozen BEFORE UPDATE ON prefs BEGIN"
+                                            " SELECT RAISE(ABORT, 'read only'); END");
+    const std::string dropsNewKeys = made("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                                          "CREATE TRIGGER deaf BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END");
     folder.Write("save.db", "");
     SqlitePrefsStore(path).Commit({{"text", std::string(20000, 'x')}});
     const std::string sound = folder.Read("save.db");
@@ -153,6 +169,10 @@ TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
         {"save.db.damaged-2", sound.substr(0, sound.size() / 2)},
         {"save.db.damaged-3", std::string(sound).replace(4096, 4096, 4096, '\xFF')},
         {"save.db.damaged-4", otherTable},
+        {"save.db.damaged-5", extraColumn},
+        {"save.db.damaged-6", view},
+        {"save.db.damaged-7", refusesChanges},
+        {"save.db.damaged-8", dropsNewKeys},
     };
     for (const auto& [aside, bytes] : cases) {
         folder.Write("save.db", bytes);
@@ -164,6 +184,11 @@ TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
     for (const auto& [aside, bytes] : cases) {
         EXPECT_TRUE(folder.Read(aside) == bytes) << aside;
     }
+
+    // Finding that out leaves a sound one as it was.
+    folder.Write("save.db", sound);
+    EXPECT_EQ(SqlitePrefsStore(path).Load().size(), 1);
+    EXPECT_TRUE(folder.Read("save.db") == sound);
 }
 
 TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {

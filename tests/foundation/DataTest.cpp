@@ -43,8 +43,24 @@ std::pair<T, SavedValue> Another(T value) {
     }
 }
 
+// What could change the coins without their history record, or store a best score without its date.
+template <class D>
+concept WritesCoinsUnreported = requires { D::SetCoinCount(1); } || requires { D::CoinCount.Set(1); };
+template <class D>
+concept WritesScoresUndated = requires { D::DailyScore.Set(1); } || requires { D::MonthlyScore.Set(1); } || requires {
+    D::SetDailyScoreDate(DateTime());
+} || requires { D::SetMonthlyScoreDate(DateTime()); };
+
 class DataTest : public support::GameTest {
 protected:
+    /// A writer of a date: it stores a score while the server's clock shows that date.
+    static std::function<void(DateTime)> ScoreAt(void (*setScore)(std::int64_t)) {
+        return [setScore](DateTime date) {
+            TimeManager::InitializeServerDateTime(date);
+            setScore(1);
+        };
+    }
+
     /// Follows an entry from a fresh install through a write and a restart.
     template <class T>
     void ExpectEntry(const std::type_identity_t<std::function<T()>>& read,
@@ -75,7 +91,7 @@ TEST_F(DataTest, KeepsTheSaveFormatOfThePlayersValues) {
                 Flush::AtOnce);
     ExpectEntry(Data::LoginCount, Data::SetLoginCount, "p0y0mnWrAAOJ161ObGYAaD68pihara5y", 0);
     ExpectEntry(Data::ContinuousLoginCount, Data::SetContinuousLoginCount, "0cTK1aJx5EyDeb9RSIdWjEYFuEkV2l0Z", 0);
-    ExpectEntry(Data::CoinCount, Data::SetCoinCount, "CoinCountSave", 0);
+    ExpectEntry(Data::CoinCount, GiveCoins, "CoinCountSave", 0);
     ExpectEntry(Data::LifeCount, Data::SetLifeCount, "LifeCountSave", 5);
     ExpectEntry(Data::LifeCounter, Data::SetLifeCounter, "LifeCounterSave", 0.0F);
     ExpectEntry(Data::LifeMoveTime, Data::SetLifeMoveTime, "LifeUseTimeSave", Text());
@@ -102,8 +118,8 @@ TEST_F(DataTest, KeepsTheSaveFormatOfThePlayersValues) {
     ExpectEntry(Data::ServeReturnCount, Data::SetServeReturnCount, "ServeReturnCountSave", 0);
     ExpectEntry(Data::ServeReturnAceCount, Data::SetServeReturnAceCount, "ServeReturnAceCountSave", 0);
     ExpectEntry(Data::RallyAverageNumber, Data::SetRallyAverageNumber, "RallyAverageNumberSave", 0);
-    ExpectEntry(Data::DailyScoreDate, Data::SetDailyScoreDate, "MP5Pj2v0ycq3DeLqRVXlAezV96OVZv7N", DateTime());
-    ExpectEntry(Data::MonthlyScoreDate, Data::SetMonthlyScoreDate, "M1tXLKadnhUckL41ITb8IPJLBfHPyNvi", DateTime());
+    ExpectEntry(Data::DailyScoreDate, ScoreAt(Data::SetDailyScore), "MP5Pj2v0ycq3DeLqRVXlAezV96OVZv7N", DateTime());
+    ExpectEntry(Data::MonthlyScoreDate, ScoreAt(Data::SetMonthlyScore), "M1tXLKadnhUckL41ITb8IPJLBfHPyNvi", DateTime());
     ExpectEntry(Data::TotalScore, Data::SetTotalScore, "RV06GXc9lN3PLOT9DWxITMg8qbc5ok3k", std::int64_t{0});
     ExpectEntry(Data::IsAppRated, Data::SetIsAppRated, "cKRYUnAMB2FWhWAfWYJxMjAT5y6LnzXi", false);
     ExpectEntry(Data::BoosterLife, Data::SetBoosterLife, "90alTVeLWFy2Yt2baMgN8YsxPteJVKi8", 0);
@@ -113,8 +129,11 @@ TEST_F(DataTest, KeepsTheSaveFormatOfThePlayersValues) {
     ExpectEntry(Data::AppVer, Data::SetAppVer, "xZzYeTG4k8QXs8sKmSlbDE442WvB4cl1", Text());
     ExpectEntry(Data::IsOpenFreeGacha, Data::SetIsOpenFreeGacha, "Q2sSitfa0AqYSHa94HRWT9Waa8vcc9mn", false);
     ExpectEntry(Data::AccountStatus, Data::SetAccountStatus, "6rKxxHFu061Zh1vpzEOG9QN4BRaRaAbH", AccountStatus::Normal);
-    ExpectEntry(Data::DailyScore, Data::SetDailyScore, "JiorIbEDQ19GPdLtW44Z3lHBBDulIkKK", std::int64_t{0});
-    ExpectEntry(Data::MonthlyScore, Data::SetMonthlyScore, "c35kjaBgCTm5lmJi7DKLbdNqDQof6h2W", std::int64_t{0});
+    // The writers of the scores store their dates too, which the entries above have left in the save.
+    save.saved.clear();
+    NewRun();
+    ExpectEntry(Data::GetDailyScore, Data::SetDailyScore, "JiorIbEDQ19GPdLtW44Z3lHBBDulIkKK", std::int64_t{0});
+    ExpectEntry(Data::GetMonthlyScore, Data::SetMonthlyScore, "c35kjaBgCTm5lmJi7DKLbdNqDQof6h2W", std::int64_t{0});
     ExpectEntry(std::bind_front(Data::GetRacketData, 12), std::bind_front(Data::SetRacketData, 12),
                 "P2AQnjf4daY3jWr9GidmYvAFCfqjkVm012", 0);
     ExpectEntry(std::bind_front(Data::RallyAverageLoad, 9), std::bind_front(Data::RallyAverageRecord, 9),
@@ -211,7 +230,7 @@ TEST_F(DataTest, OnlyTheFirstFinishOfTheTutorialGrantsAFreeDraw) {
 
 TEST_F(DataTest, CoinChangesAreReportedButNeverDependOnTheServer) {
     http.Fail(support::DirectHttpClient::Fault::Refuse);
-    Data::SetCoinCount(20);
+    GiveCoins(20);
     Data::GetCoin(100, GetCoinType::Present, 7, "gift");
     Data::UseCoin(50, UseCoinType::Continue);
     Frames(5);
@@ -225,6 +244,11 @@ TEST_F(DataTest, CoinChangesAreReportedButNeverDependOnTheServer) {
     Data::GetCoin(IntMax, GetCoinType::Purchase);
     Data::UseCoin(-IntMax - 1, UseCoinType::Gacha);
     EXPECT_EQ(Data::CoinCount(), IntMax);
+}
+
+TEST_F(DataTest, CoinsAndBestScoresHaveNoWriterThatSkipsTheirRules) {
+    EXPECT_FALSE(WritesCoinsUnreported<Data>);
+    EXPECT_FALSE(WritesScoresUndated<Data>);
 }
 
 TEST_F(DataTest, BoostersAreCountedSeparatelyAndSaturate) {
@@ -260,7 +284,7 @@ TEST_F(DataTest, HighScoresLapseWithTheServersDayAndMonth) {
         EXPECT_EQ(Data::GetHighScore(Daily), each.daily);
         EXPECT_EQ(Data::GetHighScore(Monthly), each.monthly);
         EXPECT_EQ(Data::GetHighScore(Total), 30);
-        EXPECT_EQ(Data::DailyScore(), 10);
+        EXPECT_EQ(Prefs::GetString(Data::DailyScoreKey), "10");
     }
 }
 

@@ -263,7 +263,7 @@ TEST_F(SmallWidgetTest, AnExpansionTakesPressesUnseenAndABlindButtonTakesNone) {
 TEST_F(SmallWidgetTest, ACounterRunsToItsTargetWithoutPassingIt) {
     const auto label = canvas.Add<ui::Text>();
     const auto counter = canvas.Add<DiamondTextSet>();
-    Data::SetCoinCount(100);
+    GiveCoins(100);
     std::vector<std::string> shown;
     while (label->GetText() != "100" && shown.size() < 50) {
         Frames();

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace localserver {
 namespace {
 
@@ -28,9 +30,15 @@ protected:
     }
 
     template <class R>
-    R Ask(const std::string& endpoint, const std::string& form) {
+    static R AskOf(Core& server, const std::string& endpoint, const std::string& form) {
         const auto options = MessagePack::MessagePackSerializerOptions::WithRecords();
-        return MessagePack::MessagePackSerializer::Deserialize<R>(Post(endpoint, form).body, options).value();
+        const std::string body = server.Handle("/Android/" + endpoint, form).body;
+        return MessagePack::MessagePackSerializer::Deserialize<R>(body, options).value();
+    }
+
+    template <class R>
+    R Ask(const std::string& endpoint, const std::string& form) {
+        return AskOf<R>(core, endpoint, form);
     }
 
     /// The form field that names a new account.
@@ -63,6 +71,10 @@ protected:
         return Ask<ApplyPurchaseProductStatusMpo>("Purchase/ApplyPurchaseProduct",
                                                   PurchaseForm(account, product, receipt))
             .IsProcessPurchaseResult;
+    }
+
+    void Execute(const char* sql) const {
+        SQLite::Database(folder.PathOf("other"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
     }
 
     /// Every value in the database.
@@ -250,6 +262,77 @@ TEST_F(LocalServerCore, AnAccountIsErasedWhenItsWaitingTimeIsOver) {
     EXPECT_EQ(Play(account, 8), Status::Forbidden);
     EXPECT_THAT(Dump(), testing::Not(testing::ContainsRegex("Leaver|English|history|best_scores|claimed_presents")));
     EXPECT_FALSE(Buy(NewAccount(), "coins_500", Receipt("coins_500", "t")));
+}
+
+TEST_F(LocalServerCore, OnlyThePlayersOwnServerTakesBackTheAccountOfTheSave) {
+    const UserMpo user = *Ask<MainMpo>("Main/Register", Device).userMpo;
+    const auto login = [&](Core& server, const std::string& id) {
+        return AskOf<MainMpo>(server, "Main/Login", "generate_id=" + id + "&" + Device);
+    };
+    Core shared({.databaseFile = folder.PathOf("shared")}, master, clock);
+    EXPECT_EQ(login(shared, user.generate_id).baseParam->error, "The account is unknown.");
+
+    Core own({.databaseFile = folder.PathOf("own"), .isPlayersOwn = true}, master, clock);
+    const UserMpo back = *login(own, user.generate_id).userMpo;
+    EXPECT_EQ(std::tuple(back.generate_id, back.account_status), std::tuple(user.generate_id, AccountStatus::Normal));
+    EXPECT_THAT(back.public_id, testing::MatchesRegex("[0-9a-f]{24}"));
+    EXPECT_EQ(login(own, user.generate_id).userMpo->public_id, back.public_id);
+    EXPECT_EQ(own.Handle("/Android/Main/UpdateUser", "generate_id=" + user.generate_id + "&name=Back" + Profile).status,
+              Status::Ok);
+
+    // Nor does it take an id that no server of ours could have made, or any id at another endpoint.
+    std::string upper = user.generate_id;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    for (const std::string& id : {user.public_id, std::string(), std::string("'+OR+1--"), upper, user.generate_id + "0",
+                                  user.generate_id.substr(1)}) {
+        EXPECT_EQ(login(own, id).baseParam->error, "The account is unknown.") << id;
+    }
+    const std::string stranger = "generate_id=" + std::string(32, 'a');
+    EXPECT_EQ(AskOf<PresentsMpo>(own, "Present/LoadPresentList", stranger).baseParam->error, "The account is unknown.");
+}
+
+TEST_F(LocalServerCore, TheDamagedDataOfThePlayersOwnServerIsMovedAsideAndBegunAnew) {
+    {
+        Core sound({.databaseFile = folder.PathOf("sound")}, master, clock);
+        AskOf<MainMpo>(sound, "Main/Register", Device);
+    }
+    const std::string sound = folder.Read("sound");
+    Execute("CREATE VIEW accounts AS SELECT 1 AS id");
+    const std::string foreign = folder.Read("other");
+
+    const std::string cases[] = {
+        "not a database at all",
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(4096, 4096, 4096, '\xFF'),
+        foreign,
+    };
+    for (const std::string& bytes : cases) {
+        for (const bool isPlayersOwn : {false, true}) {
+            support::TemporaryFolder server;
+            server.Write("server.db", bytes);
+            const auto open = [&] {
+                return Core({.databaseFile = server.PathOf("server.db"), .isPlayersOwn = isPlayersOwn}, master, clock);
+            };
+            if (!isPlayersOwn) {
+                // A shared server's data is its operator's to look at.
+                try {
+                    open();
+                } catch (const engine::Failure&) {
+                }
+                EXPECT_FALSE(std::filesystem::exists(server.PathOf("server.db.damaged")));
+                continue;
+            }
+            Core fresh = open();
+            EXPECT_EQ(fresh.DamagedDataPath(), server.PathOf("server.db.damaged"));
+            EXPECT_TRUE(server.Read("server.db.damaged") == bytes);
+            EXPECT_EQ(AskOf<MainMpo>(fresh, "Main/Register", Device).baseParam->error, "");
+        }
+    }
+
+    // One that cannot be opened at all may well be sound.
+    std::filesystem::create_directory(folder.PathOf("folder"));
+    EXPECT_THROW(Core({.databaseFile = folder.PathOf("folder"), .isPlayersOwn = true}, master, clock), engine::Failure);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.PathOf("folder")));
 }
 
 } // namespace

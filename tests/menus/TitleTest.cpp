@@ -154,7 +154,7 @@ TEST_F(Title, TheBoostersThatAreOnAreUsedUpOnceAndReachTheMatch) {
 TEST_F(Title, ABoosterThatHasRunOutIsBoughtOnceAndThePanelStartsAfresh) {
     LaunchAsRegular();
     Data::SetBoosterServe(0);
-    Data::SetCoinCount(250);
+    GiveCoins(250);
     for (const char* button : {"Play", "LifeBooster", "ServeBooster", "Buy"}) {
         Click(button);
     }
@@ -170,7 +170,7 @@ TEST_F(Title, ABoosterThatHasRunOutIsBoughtOnceAndThePanelStartsAfresh) {
 TEST_F(Title, TooFewCoinsBuyNothing) {
     LaunchAsRegular();
     Data::SetBoosterCoin(0);
-    Data::SetCoinCount(49);
+    GiveCoins(49);
     for (const char* button : {"Play", "CoinBooster", "Buy"}) {
         Click(button);
     }
@@ -186,7 +186,7 @@ TEST_F(Title, TooFewCoinsBuyNothing) {
 // Stored lives
 
 TEST_F(Title, LivesAreBoughtOnTopOfThoseHeld) {
-    Data::SetCoinCount(50);
+    GiveCoins(50);
     Data::SetLifeCount(4);
     LaunchAsRegular();
     Click("Lives");

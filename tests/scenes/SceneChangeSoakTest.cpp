@@ -5,6 +5,7 @@
 #include "support/GameStage.h"
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -12,13 +13,15 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
+/// Less the page caches of the databases, which fill up to their bound as the server keeps more records.
 std::size_t HeapBytes() {
 #ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    const std::size_t bytes = heap.uordblks + heap.hblkhd;
 #endif
+    return bytes - static_cast<std::size_t>(sqlite3_memory_used());
 }
 
 class SceneChangeSoak : public support::GameTest {

@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Settings.h"
+#include "engine/net/CurlHttpClient.h"
 #include "foundation/data/Data.h"
 #include "foundation/dialog/LoadingManager.h"
 #include "foundation/platform/AppQuitWatcher.h"
@@ -7,9 +8,13 @@
 #include "server/Url.h"
 #include "server/transport/ControllerBase.h"
 #include "support/Bytes.h"
+#include "support/FaultyTransferSet.h"
 #include "support/GameStage.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -28,7 +33,7 @@ const std::string GoodReply = Bytes("91 92 d6ff70000000 c0");
 
 class ProbeController : public ControllerBase {
 public:
-    ProbeController() : ControllerBase("B/", "ProbeController") {}
+    explicit ProbeController(std::string_view base = "B/") : ControllerBase(base, "ProbeController") {}
 
     using ControllerBase::AutoErrorDetectPostAsync;
     using ControllerBase::AutoErrorDetectPostAsyncLoading;
@@ -122,6 +127,43 @@ TEST_F(Transport, OnlyAnIdenticalRunningRequestIsRefused) {
     EXPECT_THAT(reports, ElementsAre());
 }
 
+/// Real HTTP to a port on this machine where nobody listens, through a set of transfers that may lose them.
+class TransportOverCurl : public Transport {
+protected:
+    void SetUp() override {
+        Transport::SetUp();
+        engine::Provide<engine::HttpClient>(curl);
+    }
+
+    /// Plays frames on the real clock, since that is where a request's deadline lies.
+    template <class T>
+    std::string RealOutcome(Task<T> task) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!task.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.IsDone() ? Outcome(std::move(task)) : "no end";
+    }
+
+    support::FaultyTransferSet* transfers = new support::FaultyTransferSet;
+    engine::CurlHttpClient curl{"http://127.0.0.1:1", std::unique_ptr<engine::CurlTransferSet>(transfers)};
+};
+
+TEST_F(TransportOverCurl, ARequestWhoseTransferIsLostEndsAtItsDeadlineAndFreesItsKey) {
+    const auto call = [this] {
+        return ProbeController("http://127.0.0.1:1")
+            .AutoErrorDetectPostAsync<MpoBase>(
+                "Call", FormFields{{"n", 1}}, [this](NetworkErrorType type) { reports.push_back(type); }, 1);
+    };
+    transfers->fault = support::FaultyTransferSet::Fault::LoseMessages;
+    EXPECT_THAT(RealOutcome(call()), testing::AllOf(testing::StartsWith("Url:http://127.0.0.1:1/Android/Probe/Call"),
+                                                    testing::HasSubstr("timed out")));
+    transfers->fault = support::FaultyTransferSet::Fault::None;
+    EXPECT_THAT(RealOutcome(call()), testing::HasSubstr("Couldn't connect"));
+    EXPECT_THAT(reports, ElementsAre(NetworkErrorType::ConnectionError, NetworkErrorType::ConnectionError));
+}
+
 TEST_F(Transport, OnlyAnErrorDetectingReplyWithATimeSetsTheClock) {
     http.AnswerBytes(GoodReply);
     EXPECT_EQ(Outcome(ProbeController().PostAsync<MpoBase>("Call")), "ok");
@@ -203,7 +245,7 @@ TEST_F(Transport, TheTestingSwitchChoosesTheAddress) {
 TEST_F(Transport, CoinChangesAreReportedAndAFailedReportChangesNothing) {
     const std::string id = http.CreateAccount().generate_id;
     Data::RegisterUser(id, "public");
-    Data::SetCoinCount(10);
+    GiveCoins(10);
     Data::GetCoin(50, GetCoinType::Tutorial, 3, "x");
     http.reachable = false;
     Data::UseCoin(1, UseCoinType::Gacha);

@@ -22,6 +22,10 @@ void GameStage::BecomeRegular() {
     Data::SetLoginBonusDateTime(engine::Use<engine::Clock>().UtcNow());
 }
 
+void GameStage::GiveCoins(int count) {
+    Data::GetCoin(count, Velloran::Api::Shared::History::GetCoinType::Present);
+}
+
 void GameStage::LaunchAsRegular(SceneName scene) {
     BecomeRegular();
     // A game started in a later scene comes back to it after start-up.

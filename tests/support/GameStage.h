@@ -21,6 +21,8 @@ public:
     /// Stores that the player is past the tutorial and the free draw and has had the day's bonus, so that the title
     /// will have no dialog up.
     static void BecomeRegular();
+    /// Gives the player coins as a present, with the history record that every change of the coins posts.
+    static void GiveCoins(int count);
     /// Launches the game for such a player, and plays through start-up to the scene. Values stored before are kept.
     void LaunchAsRegular(SceneName scene = SceneName::Title);
     /// The scene is the active one, and no fade covers it.

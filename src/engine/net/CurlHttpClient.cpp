@@ -2,15 +2,22 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/net/CurlTransferSet.h"
+#include "engine/time/Time.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -55,44 +62,77 @@ bool HasOutsideConnection() {
     return false;
 }
 
+/// To curl, 0 would mean for ever.
+long TimeoutOf(const HttpRequest& request) {
+    return std::max<long>(request.timeoutSeconds, 1);
+}
+
+/// How a transfer ended: with a result of its own, or with the whole set when that could not be moved along.
+struct Ending {
+    CURLcode result = CURLE_OK;
+    std::string setFailure;
+};
+
 } // namespace
 
 /// All the running transfers, and the connections that they share.
 class CurlHttpClient::Session {
 public:
-    void Add(CURL* transfer) { curl_multi_add_handle(multi_.get(), transfer); }
+    explicit Session(std::unique_ptr<CurlTransferSet> transfers) : transfers_(std::move(transfers)) {}
+
+    /// Throws when the set does not take the transfer, which would then never end.
+    void Add(CURL* transfer) {
+        if (const CURLMcode code = transfers_->Add(transfer); code != CURLM_OK) {
+            throw Failure(Format("The transfer could not start: {0}", curl_multi_strerror(code)));
+        }
+        endings_.emplace(transfer, std::nullopt);
+    }
 
     void Remove(CURL* transfer) {
-        curl_multi_remove_handle(multi_.get(), transfer);
-        results_.erase(transfer);
+        endings_.erase(transfer);
+        if (const CURLMcode code = transfers_->Remove(transfer); code != CURLM_OK) {
+            // Closing the transfer takes it out of the set all the same.
+            Log::Warning("A transfer would not leave its set: {0}", curl_multi_strerror(code));
+        }
     }
 
-    /// Does all the work that needs no waiting, and gives the transfer's result once it has one.
-    std::optional<CURLcode> Advance(CURL* transfer) {
-        int count = 0;
-        curl_multi_perform(multi_.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
-            results_[message->easy_handle] = message->data.result;
+    /// Moves every transfer along, once a frame however many of them ask.
+    void Advance() {
+        if (std::exchange(advancedInFrame_, Time::FrameCount()) == Time::FrameCount()) {
+            return;
         }
-        const auto result = results_.find(transfer);
-        return result != results_.end() ? std::optional(result->second) : std::nullopt;
+        int count = 0;
+        if (const CURLMcode code = transfers_->Perform(count); code != CURLM_OK) {
+            // Nothing tells how far each transfer got, so none of them can go on.
+            for (auto& [transfer, ending] : endings_) {
+                ending = ending.value_or(Ending{CURLE_OK, curl_multi_strerror(code)});
+            }
+            return;
+        }
+        while (const CURLMsg* message = transfers_->ReadMessage(count)) {
+            const auto ending = endings_.find(message->easy_handle);
+            if (message->msg == CURLMSG_DONE && ending != endings_.end()) {
+                ending->second = Ending{message->data.result, {}};
+            }
+        }
     }
+
+    /// Empty while the transfer runs.
+    std::optional<Ending> EndingOf(CURL* transfer) const { return endings_.at(transfer); }
 
 private:
-    struct Library {
-        Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-        ~Library() { curl_global_cleanup(); }
-    };
-
-    Library library_;
-    Owned<CURLM> multi_{curl_multi_init(), [](CURLM* multi) { curl_multi_cleanup(multi); }};
-    std::map<CURL*, CURLcode> results_;
+    std::unique_ptr<CurlTransferSet> transfers_;
+    std::map<CURL*, std::optional<Ending>> endings_;
+    std::int64_t advancedInFrame_ = -1;
 };
 
 /// One exchange, which is broken off if it is destroyed before its end.
 class CurlHttpClient::Transfer {
 public:
     Transfer(Session& session, const HttpRequest& request) : session_(session) {
+        if (!easy_) {
+            throw Failure("curl could not make a transfer");
+        }
         SetLimits(request);
         SetContent(request);
         Set(CURLOPT_ERRORBUFFER, errorText_.data());
@@ -105,9 +145,13 @@ public:
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() { session_.Remove(easy_.get()); }
 
-    std::optional<CURLcode> Advance() { return session_.Advance(easy_.get()); }
+    CURL* Handle() const { return easy_.get(); }
 
-    HttpResponse TakeResponse(CURLcode result) {
+    HttpResponse TakeResponse(const Ending& ending) {
+        const CURLcode result = ending.result;
+        if (!ending.setFailure.empty()) {
+            throw Failure(ending.setFailure);
+        }
         if (result == CURLE_WRITE_ERROR) {
             throw Failure("the reply is too long");
         }
@@ -115,7 +159,9 @@ public:
             throw Failure(errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result));
         }
         long status = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (const CURLcode code = curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status); code != CURLE_OK) {
+            throw Failure(curl_easy_strerror(code));
+        }
         if (status / 100 != 2) {
             throw Failure(Format("HTTP status {0}", status));
         }
@@ -132,8 +178,7 @@ private:
 
     void SetLimits(const HttpRequest& request) {
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        // To curl, 0 would mean for ever.
-        Set(CURLOPT_TIMEOUT, std::max<long>(request.timeoutSeconds, 1));
+        Set(CURLOPT_TIMEOUT, TimeoutOf(request));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Or else a time-out would hold up the frame until a slow name look-up had ended.
         Set(CURLOPT_QUICK_EXIT, 1L);
@@ -147,6 +192,9 @@ private:
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
         headers_.reset(curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
+        if (!headers_) {
+            throw Failure("curl could not make the headers");
+        }
         Set(CURLOPT_HTTPHEADER, headers_.get());
     }
 
@@ -167,7 +215,10 @@ private:
 };
 
 CurlHttpClient::CurlHttpClient(const std::string& serverUrl)
-    : session_(std::make_unique<Session>()), serverIsLocal_(IsLoopback(serverUrl)) {}
+    : CurlHttpClient(serverUrl, std::make_unique<CurlTransferSet>()) {}
+
+CurlHttpClient::CurlHttpClient(const std::string& serverUrl, std::unique_ptr<CurlTransferSet> transfers)
+    : session_(std::make_unique<Session>(std::move(transfers))), serverIsLocal_(IsLoopback(serverUrl)) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
@@ -177,12 +228,17 @@ bool CurlHttpClient::IsNetworkReachable() const {
 
 Task<HttpResponse> CurlHttpClient::Post(HttpRequest request) {
     Transfer transfer(*session_, request);
-    std::optional<CURLcode> result = transfer.Advance();
-    do {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(TimeoutOf(request));
+    std::optional<Ending> ending;
+    while (!ending) {
         co_await NextFrame();
-        result = transfer.Advance();
-    } while (!result);
-    co_return transfer.TakeResponse(*result);
+        session_->Advance();
+        ending = session_->EndingOf(transfer.Handle());
+        if (!ending && std::chrono::steady_clock::now() >= deadline) {
+            throw Failure(Format("The request timed out after {0} s.", TimeoutOf(request)));
+        }
+    }
+    co_return transfer.TakeResponse(*ending);
 }
 
 } // namespace engine

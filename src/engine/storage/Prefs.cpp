@@ -6,6 +6,7 @@
 #include "engine/storage/PrefsStore.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine::Prefs {
@@ -60,7 +61,11 @@ struct State {
     PrefsStore::Changes underWay;
     Spares<PrefsStore::Values> spareValues;
     Spares<PrefsStore::Changes> spareChanges;
+    int failuresInARow = 0;
 };
+
+/// A moment's lock by a backup program is not worth a word to the player.
+constexpr int FailuresThatKeepOn = 2;
 
 RunLocal<State> state;
 
@@ -86,14 +91,25 @@ bool Attempt(Step step) {
         return true;
     } catch (const Failure& failure) {
         Log::Notice("The game could not be saved: {0}", failure);
+        if (++state->failuresInARow == FailuresThatKeepOn) {
+            Log::Notice("Saving keeps failing; what has not been saved waits in memory");
+        }
         state->changes.merge(state->underWay);
         state->spareChanges.Reclaim(state->underWay);
         return false;
     }
 }
 
+void Saved() {
+    if (std::exchange(state->failuresInARow, 0) >= FailuresThatKeepOn) {
+        Log::Info("Saving works again");
+    }
+}
+
 void FinishFlush() {
-    Attempt([] { state->store.FinishCommit(); });
+    if (!state->underWay.empty() && Attempt([] { state->store.FinishCommit(); })) {
+        Saved();
+    }
     state->spareChanges.Reclaim(state->underWay);
 }
 
@@ -144,11 +160,19 @@ void SetString(std::string_view key, std::string value) {
 
 bool Flush() {
     FinishFlush();
-    const bool saved = state->changes.empty() || Attempt([] { state->store.Commit(state->changes); });
-    if (saved) {
-        state->spareChanges.Reclaim(state->changes);
+    if (state->changes.empty()) {
+        return true;
     }
-    return saved;
+    if (!Attempt([] { state->store.Commit(state->changes); })) {
+        return false;
+    }
+    Saved();
+    state->spareChanges.Reclaim(state->changes);
+    return true;
+}
+
+bool KeepsFailing() {
+    return state->failuresInARow >= FailuresThatKeepOn;
 }
 
 void BeginFlush() {

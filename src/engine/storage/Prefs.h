@@ -29,5 +29,8 @@ bool Flush();
 /// The same transaction, without keeping the frame waiting for the disk. The next flush of either kind waits for it,
 /// and logs and makes up for its failure.
 void BeginFlush();
+/// From the second failed flush in a row to the next one that succeeds, which takes all that waited. A flush in the
+/// background counts when the next flush finds out how it ended.
+bool KeepsFailing();
 
 } // namespace engine::Prefs

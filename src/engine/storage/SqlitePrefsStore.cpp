@@ -2,6 +2,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
+#include "engine/storage/DamagedFile.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -11,7 +12,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -37,14 +37,36 @@ void EnsurePrivateFile(const std::string& path) {
     close(file);
 }
 
-/// The plain error is what a statement gives when the table has other columns than ours.
+/// The plain error is what a statement gives when `prefs` is not our table, or not a table at all. A constraint or a
+/// type that we did not make refuses our rows.
 bool TellsOfDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
+           code == SQLITE_MISMATCH;
 }
 
 SQLite::Statement PrepareUpsert(const SQLite::Database& database) {
     return {database, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"};
+}
+
+/// Within the caller's transaction.
+void Write(SQLite::Database& database, const PrefsStore::Changes& changes) {
+    // Not before the first flush, so that the game also starts on a full disk.
+    database.exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    SQLite::Statement upsert = PrepareUpsert(database);
+    SQLite::Statement erase(database, "DELETE FROM prefs WHERE key = ?1");
+    for (const auto& [key, value] : changes) {
+        SQLite::Statement& statement = value ? upsert : erase;
+        statement.bind(1, key);
+        if (value) {
+            std::visit([&](const auto& plain) { statement.bind(2, plain); }, *value);
+        }
+        // A trigger can quietly drop a row; a row that is not deleted was not there.
+        if (statement.exec() == 0 && value) {
+            throw SQLite::Exception("the save kept none of the row for " + key, SQLITE_CONSTRAINT);
+        }
+        statement.reset();
+    }
 }
 
 std::optional<PrefsStore::Value> ValueOf(const SQLite::Column& column) {
@@ -92,19 +114,7 @@ PrefsStore::Values SqlitePrefsStore::Load() try {
 
 void SqlitePrefsStore::Commit(const Changes& changes) try {
     SQLite::Transaction transaction(*database_);
-    // Not before the first flush, so that the game also starts on a full disk.
-    database_->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    SQLite::Statement upsert = PrepareUpsert(*database_);
-    SQLite::Statement erase(*database_, "DELETE FROM prefs WHERE key = ?1");
-    for (const auto& [key, value] : changes) {
-        SQLite::Statement& statement = value ? upsert : erase;
-        statement.bind(1, key);
-        if (value) {
-            std::visit([&](const auto& plain) { statement.bind(2, plain); }, *value);
-        }
-        statement.exec();
-        statement.reset();
-    }
+    Write(*database_, changes);
     transaction.commit();
 } catch (const SQLite::Exception& error) {
     throw Failure(Format("{0}: {1}", path_, error));
@@ -119,10 +129,7 @@ bool SqlitePrefsStore::Open() try {
     database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE, BusyMilliseconds);
     // A rollback journal keeps the whole save in the one file, for whoever copies it.
     database_->exec("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
-    if (database_->tableExists("prefs")) {
-        PrepareUpsert(*database_);
-    }
-    return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok";
+    return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok" && !RefusesWrites();
 } catch (const SQLite::Exception& error) {
     if (!TellsOfDamage(error)) {
         ThrowUnreadable(path_, error.what());
@@ -130,18 +137,27 @@ bool SqlitePrefsStore::Open() try {
     return false;
 }
 
+bool SqlitePrefsStore::RefusesWrites() try {
+    // A new key, a changed one and a deleted one, all taken back with the transaction.
+    constexpr std::string_view Probe = "\x01 can this save be written?";
+    const SQLite::Transaction transaction(*database_);
+    for (const std::optional<Value>& value :
+         {std::optional<Value>(0), std::optional<Value>("1"), std::optional<Value>()}) {
+        Write(*database_, {{std::string(Probe), value}});
+    }
+    return false;
+} catch (const SQLite::Exception& error) {
+    // No room or no lock to be had says nothing of the file. The flushes will try.
+    return TellsOfDamage(error);
+}
+
 void SqlitePrefsStore::MoveAside() {
     database_.reset();
     std::error_code error;
-    std::string aside = path_ + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = Format("{0}.damaged-{1}", path_, number);
-    }
-    std::filesystem::rename(path_, aside, error);
-    if (error) {
+    damagedSavePath_ = MoveDamagedFileAside(path_, error);
+    if (!damagedSavePath_) {
         ThrowUnreadable(path_, "it is damaged, and cannot be moved aside: " + error.message());
     }
-    damagedSavePath_ = aside;
 }
 
 } // namespace engine

@@ -19,8 +19,8 @@ namespace engine {
 /// reads as absent.
 class SqlitePrefsStore final : public PrefsStore {
 public:
-    /// A damaged file is moved aside and a new one begun. One that cannot be read, and so may well be sound, throws
-    /// `Failure` and is left alone.
+    /// A damaged file is moved aside and a new one begun; so is one that reads well but would refuse every flush. One
+    /// that cannot be read, and so may well be sound, throws `Failure` and is left alone.
     explicit SqlitePrefsStore(std::string path);
     ~SqlitePrefsStore() override;
 
@@ -33,8 +33,9 @@ public:
     void FinishCommit() override { worker_.Finish(); }
 
 private:
-    /// False when the file is damaged.
+    /// False when the file is damaged, also when it reads well but takes no write.
     bool Open();
+    bool RefusesWrites();
     void MoveAside();
 
     std::string path_;

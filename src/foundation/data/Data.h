@@ -157,9 +157,9 @@ public:
 
     // Coins, lives and boosters
 
-    static constexpr Stored<int> CoinCount{CoinCountSave};
-    static constexpr Setter SetCoinCount{CoinCount};
-    /// These change the balance and report it to the server without waiting. Whoever spends tests the balance first.
+    static int CoinCount() { return StoredCoinCount(); }
+    /// Only these change the balance, and each reports the change to the server without waiting. Whoever spends tests
+    /// the balance first.
     static void GetCoin(int num, Velloran::Api::Shared::History::GetCoinType type, int sub_int = 0,
                         std::string_view sub_string = {});
     static void UseCoin(int num, Velloran::Api::Shared::History::UseCoinType type, int sub_int = 0,
@@ -244,13 +244,21 @@ public:
     static std::int64_t GetMonthlyScore();
     static void SetMonthlyScore(std::int64_t score);
 
-    /// The stored scores, however old. `DailyScore.Set` and `MonthlyScore.Set` write one without dating it.
-    static constexpr Stored<std::int64_t> DailyScore{DailyScoreKey};
-    static constexpr Stored<std::int64_t> MonthlyScore{MonthlyScoreKey};
     static constexpr Stored<std::int64_t> TotalScore{TotalScoreKey};
     static constexpr Setter SetTotalScore{TotalScore};
+    /// When the daily and the monthly score were stored.
     static engine::DateTime DailyScoreDate();
-    static void SetDailyScoreDate(engine::DateTime date);
     static engine::DateTime MonthlyScoreDate();
+
+private:
+    /// Written by `GetCoin` and `UseCoin` alone, so that no change of the balance goes unreported.
+    static constexpr Stored<int> StoredCoinCount{CoinCountSave};
+    static constexpr Setter SetCoinCount{StoredCoinCount};
+
+    /// The stored scores, however old. Each is written together with its date, by `SetDailyScore` and
+    /// `SetMonthlyScore`.
+    static constexpr Stored<std::int64_t> DailyScore{DailyScoreKey};
+    static constexpr Stored<std::int64_t> MonthlyScore{MonthlyScoreKey};
+    static void SetDailyScoreDate(engine::DateTime date);
     static void SetMonthlyScoreDate(engine::DateTime date);
 };

@@ -3,6 +3,8 @@
 #include "localserver/IdGenerator.h"
 #include "localserver/areas/HistoryArea.h"
 
+#include <algorithm>
+
 namespace localserver::MainArea {
 namespace {
 
@@ -44,19 +46,38 @@ void Erase(Database& database, std::int64_t account) {
         static_cast<int>(AccountStatus::Deleted), account);
 }
 
+void Open(const Request& request, const std::string& generateId) {
+    request.database.Execute(
+        "INSERT INTO accounts (generate_id, public_id, name, language, created_at) VALUES (?, ?, ?, ?, ?)", generateId,
+        request.ids.Next(PublicIdBits), FirstName, request.form.Text("language"), request.now.Ticks());
+}
+
+/// The player's own server may have lost its data, or had to begin anew, while the save still holds the account. Such
+/// an id is taken back, with a new public id; any other server knows only the ids that it has made.
+void TakeBack(const Request& request) {
+    const std::string& generateId = request.form.Text("generate_id");
+    const auto isHexDigit = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+    const bool looksIssued = generateId.size() == PrivateIdBits / 4 && std::ranges::all_of(generateId, isHexDigit);
+    if (looksIssued &&
+        !request.database.Query("SELECT 1 FROM accounts WHERE generate_id = ?", generateId).executeStep()) {
+        Open(request, generateId);
+    }
+}
+
 } // namespace
 
 MainMpo Register(const Request& request) {
     const std::string generateId = request.ids.Next(PrivateIdBits);
-    request.database.Execute(
-        "INSERT INTO accounts (generate_id, public_id, name, language, created_at) VALUES (?, ?, ?, ?, ?)", generateId,
-        request.ids.Next(PublicIdBits), FirstName, request.form.Text("language"), request.now.Ticks());
+    Open(request, generateId);
     const Account account = Account::Find(request.database, generateId);
     KeepDevice(request, account, "Register");
     return Welcome(request, account);
 }
 
 MainMpo Login(const Request& request) {
+    if (request.isPlayersOwn) {
+        TakeBack(request);
+    }
     const Account account = Account::OfEvenIfDeleted(request);
     KeepDevice(request, account, "Login");
     if (account.user.account_status != AccountStatus::Deleted) {

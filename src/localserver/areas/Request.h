@@ -16,6 +16,8 @@ struct Request {
     const Master& master;
     IdGenerator& ids;
     engine::DateTime now;
+    /// Whether the server serves one player alone, in the game.
+    bool isPlayersOwn = false;
 };
 
 } // namespace localserver

@@ -55,6 +55,9 @@ public:
 
     /// Sends the ball off with exactly this velocity, unless it is not finite or the ball may not be hit.
     void Hit(Vec3 power);
+    /// Whether a racket of this side may hit the ball now: not while it flies to its landing, and never twice in a
+    /// row, since a racket that reaches over the net could otherwise touch its own return once that has landed.
+    bool MayBeHitBy(bool player1) const { return !noHit && (rallyCount == 0 || hitIsPlayer1 != player1); }
     /// `speed` is the trail's length in seconds. An unknown gradient number keeps the present colours.
     void TrailSet(bool set, float speed, int gradientNumber);
     /// Spins the model, once in a flight.

@@ -107,7 +107,7 @@ void EnemyRacket::HitRotationSet(Style style) {
 // The shot
 
 void EnemyRacket::EnemyRacketHit() {
-    if (ball->noHit || *GameControllerBase::gameEnd) {
+    if (!ball->MayBeHitBy(false) || *GameControllerBase::gameEnd) {
         return;
     }
     const bool isServe = !gameControllerBase->serve;

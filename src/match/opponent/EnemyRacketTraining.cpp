@@ -8,6 +8,11 @@ void EnemyRacketTraining::Connect(Ref<TrainingGameController> controller) {
     trainingEnemy = true;
 }
 
+void EnemyRacketTraining::FeedFrom(int rowNumber) {
+    lessonRow = aiNumber = rowNumber;
+    AISet(rowNumber);
+}
+
 void EnemyRacketTraining::OnStart() {
     constexpr int FeederRow = 2;
     constexpr float RallyLift = 2;
@@ -18,6 +23,10 @@ void EnemyRacketTraining::OnStart() {
     if (rallyTraining) {
         hitPower.y = RallyLift;
         *setNumber = rallyAiNumber.at(*TrainingGameController::trainingLevel);
+    }
+    // A lesson that the scene begins with may have chosen its row before this start.
+    if (lessonRow) {
+        *setNumber = *lessonRow;
     }
     EnemyRacket::OnStart();
 }

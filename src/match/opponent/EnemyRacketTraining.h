@@ -2,6 +2,7 @@
 
 #include "match/opponent/EnemyRacket.h"
 
+#include <optional>
 #include <vector>
 
 class RacketTraining;
@@ -15,6 +16,9 @@ public:
 
     void Connect(Ref<TrainingGameController> controller);
 
+    /// Feeds from this opponent row, as a lesson asks, from now on and also after the scene's own start.
+    void FeedFrom(int rowNumber);
+
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(Node other) override;
@@ -27,4 +31,6 @@ public:
 
 private:
     Ref<TrainingGameController> trainingGameController;
+    /// The row that a lesson chose, which the scene's start keeps.
+    std::optional<int> lessonRow;
 };

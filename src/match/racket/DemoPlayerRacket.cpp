@@ -49,7 +49,7 @@ void DemoPlayerRacket::OnFixedStep() {
 void DemoPlayerRacket::Hit() {
     constexpr float SmashSwing = 1.6F;
 
-    if (ball->noHit) {
+    if (!ball->MayBeHitBy(isPlayer1)) {
         return;
     }
     if (TutorialCheck::Lesson() == TutorialCheck::TutorialMenu::Smash) {

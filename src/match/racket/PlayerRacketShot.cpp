@@ -21,7 +21,7 @@ constexpr float CurvePerMetre = 0.001F;
 } // namespace
 
 bool PlayerRacket::PlayerRacketHit(bool serve, const Action& action, bool playerAI) {
-    if (gameControllerBase->pause || ball->noHit || gameControllerBase->serveInterval) {
+    if (gameControllerBase->pause || !ball->MayBeHitBy(isPlayer1) || gameControllerBase->serveInterval) {
         return false;
     }
     gameControllerBase->playerShot = serve || playerAI || difference.z != 0;

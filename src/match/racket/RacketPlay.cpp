@@ -67,7 +67,7 @@ void RacketPlay::OnLateFrame() {
 }
 
 void RacketPlay::Hit() {
-    if (ball->noHit || servePosMove) {
+    if (!ball->MayBeHitBy(isPlayer1) || servePosMove) {
         return;
     }
     const bool served = gameController->serve;

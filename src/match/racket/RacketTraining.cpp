@@ -68,7 +68,7 @@ void RacketTraining::OnLateFrame() {
 }
 
 void RacketTraining::Hit() {
-    if (ball->noHit || servePosMove) {
+    if (!ball->MayBeHitBy(isPlayer1) || servePosMove) {
         return;
     }
     PlayerRacketHit(!*TutorialCheck::ServeTutorial, nullptr, false);

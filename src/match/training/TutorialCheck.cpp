@@ -8,7 +8,7 @@
 #include "foundation/data/Data.h"
 #include "foundation/localization/Localization.h"
 #include "match/ball/BallMove.h"
-#include "match/opponent/EnemyRacket.h"
+#include "match/opponent/EnemyRacketTraining.h"
 #include "match/racket/PlayerRacket.h"
 #include "match/training/TrainingGameController.h"
 #include "menus/startup/MainManager.h"
@@ -88,8 +88,7 @@ void TutorialCheck::OnCreate() {
 void TutorialCheck::TutorialSet() {
     *ServeTutorial = Lesson() == TutorialMenu::Serve;
     if (Lesson() == TutorialMenu::Stop) {
-        view.enemy->aiNumber = StopLessonFeeder;
-        view.enemy->AISet(StopLessonFeeder);
+        view.enemy->FeedFrom(StopLessonFeeder);
         view.enemy->hitPower = view.shortFeed;
     }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 class BallMove;
-class EnemyRacket;
+class EnemyRacketTraining;
 class PlayerRacket;
 class TrainingGameController;
 
@@ -30,8 +30,7 @@ public:
     struct View {
         Ref<TrainingGameController> trainingGameController;
         Ref<PlayerRacket> player;
-        /// The feeder.
-        Ref<EnemyRacket> enemy;
+        Ref<EnemyRacketTraining> enemy;
         Ref<BallMove> ball;
         /// Popups, of which one is drawn at random.
         std::vector<Node> addCheckUIs;

@@ -5,7 +5,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Strings.h"
+#include "services/analytics/EventFile.h"
 #include "services/device/Device.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -119,9 +122,6 @@ GoogleAnalytics::Dictionary GoogleAnalytics::ToDictionary(const NameValueCollect
 }
 
 void GoogleAnalytics::SendHit(std::string_view type, const Dictionary& fields, const Dictionary& extra) const {
-    if (Url().empty()) {
-        return;
-    }
     const auto& device = engine::Use<services::Device>();
     const glm::ivec2 screen = engine::Screen::Size();
     Dictionary hit{
@@ -136,7 +136,20 @@ void GoogleAnalytics::SendHit(std::string_view type, const Dictionary& fields, c
         {"av", device.AppVersion()},
     };
     hit.insert(hit.end(), fields.begin(), fields.end());
-    SendRequest(Url(), AddDictionary(std::move(hit), extra)).Detach();
+    hit = AddDictionary(std::move(hit), extra);
+    if (Url().empty()) {
+        WriteHit(type, hit);
+    } else {
+        SendRequest(Url(), std::move(hit)).Detach();
+    }
+}
+
+void GoogleAnalytics::WriteHit(std::string_view type, const Dictionary& fields) {
+    nlohmann::ordered_json form = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : fields) {
+        form[name] = value;
+    }
+    engine::Use<services::EventFile>().Append("webAnalytics", type, {{"form", std::move(form)}});
 }
 
 engine::Task<> GoogleAnalytics::SendRequest(std::string url, Dictionary fields) {

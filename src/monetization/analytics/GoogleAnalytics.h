@@ -2,8 +2,9 @@
 
 #include "engine/net/HttpClient.h"
 
-/// Sends hits of the Measurement Protocol, version 1, to the web-analytics host of the settings, and nothing when none
-/// is set. A hit is posted and forgotten: one that fails is lost.
+/// Sends hits of the Measurement Protocol, version 1, to the web-analytics host of the settings. A hit is posted and
+/// forgotten: one that fails is lost. Where no host is set, each hit is written to the event file instead, as the form
+/// that it would post.
 class GoogleAnalytics {
 public:
     /// Names and values in order, each name once.
@@ -49,6 +50,7 @@ public:
 private:
     void SendHit(std::string_view type, const Dictionary& fields, const Dictionary& extra) const;
     static engine::Task<> SendRequest(std::string url, Dictionary fields);
+    static void WriteHit(std::string_view type, const Dictionary& fields);
 
     std::string url_;
     std::string trackingId_;

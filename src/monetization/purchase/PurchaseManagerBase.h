@@ -4,7 +4,8 @@
 //
 // A purchase goes: paid in the store, verified by the server, credited, flushed, confirmed with the store. The store
 // holds the transaction until the last step, so wherever the game stops, buying that product again takes the purchase
-// up without a second payment. `CreditedTransactions` keeps it from being credited twice.
+// up without a second payment. `CreditedTransactions` keeps it from being credited twice, and its revenue is reported
+// once, after the save that holds its credit.
 //
 // None of this depends on a scene: the callbacks only tell the screen how it went.
 
@@ -17,6 +18,9 @@
 #include "monetization/purchase/Semaphore.h"
 #include "server/wire/records/purchase/IPurchaseProduct.h"
 #include "services/store/Store.h"
+
+#include <set>
+#include <string>
 
 namespace Kitebase::Purchase {
 
@@ -77,7 +81,7 @@ private:
     void StartPurchase(const ProductInfo& productInfo, ProductAction success, Action failed);
     Task<> OnPurchaseSuccess(StoreProduct product);
     Task<> Settle(StoreProduct product);
-    void OnInitiatePurchaseSuccess(const ProductInfo& productInfo);
+    void OnInitiatePurchaseSuccess(const ProductInfo& productInfo, bool report);
     void PurchaseFailure() { engine::Invoke(failedPurchaseAction); }
     void PurchaseFailure(const StoreProduct& product);
 
@@ -97,6 +101,9 @@ private:
     Action failedPurchaseAction;
     /// In the server's order.
     std::vector<ProductInfo> productInfos;
+    /// Transactions credited in this run whose revenue is yet to be reported. That happens once their credit is saved,
+    /// and only then, so a transaction that the store reports again after a lost confirmation is not counted twice.
+    std::set<std::string, std::less<>> unreported_;
 
     int requestCount_ = 0;
     /// The number of the request that the store has yet to answer, or 0.
@@ -289,21 +296,22 @@ Task<> PurchaseManagerBase<T>::Settle(StoreProduct product) {
     if (!credited) {
         Credit(bought.purchaseProduct);
         CreditedTransactions::Add(product.transactionID);
+        unreported_.insert(product.transactionID);
     }
     if (!engine::Prefs::Flush()) {
         throw engine::Failure("the purchase of " + product.definition.id + " could not be saved");
     }
 
     Log::Info("ConfirmPendingPurchase(product), storeSpecificId:{0}", product.definition.id);
-    OnInitiatePurchaseSuccess(bought);
+    OnInitiatePurchaseSuccess(bought, unreported_.erase(product.transactionID) > 0);
     storeController->ConfirmPendingPurchase(product);
 }
 
 template <IPurchaseProduct T>
-void PurchaseManagerBase<T>::OnInitiatePurchaseSuccess(const ProductInfo& productInfo) {
-    if (Find(*productInfo.product) != nullptr) {
+void PurchaseManagerBase<T>::OnInitiatePurchaseSuccess(const ProductInfo& productInfo, bool report) {
+    if (report && Find(*productInfo.product) != nullptr) {
         Log::Guarded([&] { SendSuccessLog(productInfo); });
-    } else {
+    } else if (report) {
         Log::Error("the product {0} is no longer in the list", productInfo.product->definition.id);
     }
     engine::Invoke(successPurchaseAction, productInfo);

@@ -1,9 +1,11 @@
 #include "scenes/kit/Overlays.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "foundation/dialog/CommunicationPanel.h"
 #include "foundation/dialog/LoadingManager.h"
+#include "foundation/dialog/SaveNotice.h"
 #include "foundation/scene/FadeCanvasGroup.h"
 #include "scenes/Sprites.h"
 #include "scenes/Texts.h"
@@ -36,6 +38,37 @@ void BuildLoadingManager(Node root) {
     root.Add<Kitebase::Utility::LoadingManager>({overlay, NodeOf(Picture(overlay, sprite::Spinner))});
 }
 
+Node SaveMessage(Node card, TextKey title, TextKey text, Sprite icon, Color color) {
+    const Node message = Named(Column(card, 10), std::string(title.name));
+    const Node heading = Row(message, 14);
+    Picture(heading, icon, Vec2(44), color);
+    Label(heading, title, {.size = 32, .color = color, .heavy = true, .oneLine = true});
+    Label(message, text, {.size = 26});
+    return message;
+}
+
+/// Below the top bar of any screen, so that the score and the coins stay in view.
+void BuildSaveNotice(Node root) {
+    constexpr float Below = 118;
+    constexpr float Slide = 40;
+    const Node canvas = MakeCanvas(root, theme::order::SaveNotice);
+    const ui::Padding padding{.left = 28, .top = 22, .right = 28, .bottom = 26};
+    const Node card = Hidden(Put(Named(Column(canvas, 0, padding), "Save Notice"), anchor::Top, {0, -Below},
+                                 {ui::CanvasSize.x - 2 * theme::Margin, 0}));
+    card.Add<ui::SizeFitter>(ui::Axis::Vertical);
+    Paint(card, sprite::Panel);
+    const SaveNotice::View view{
+        .notice = card,
+        .failing = SaveMessage(card, text::SaveFailingTitle, text::SaveFailing, sprite::IconWarning, theme::Coral),
+        .working = SaveMessage(card, text::SaveWorksAgainTitle, text::SaveWorksAgain, sprite::IconCheck, theme::Mint),
+    };
+    constexpr float Leaves = SaveNotice::ShownSeconds - 0.4F;
+    Animate(card,
+            {.tracks = {{"", engine::animate::Alpha, {{0, 0}, {0.25F, 1}, {Leaves, 1}, {SaveNotice::ShownSeconds, 0}}},
+                        {"", engine::animate::AnchoredY, {{0, Slide - Below}, {0.3F, -Below, engine::Ease::Out}}}}});
+    root.Add<SaveNotice>(view);
+}
+
 void BuildFade(Node root) {
     // Ten frames each way: a sixth of a second.
     constexpr float AlphaPerFrame = 0.1F;
@@ -60,6 +93,7 @@ void BuildCommunicationPanel(Node scene) {
 
 void RegisterOverlays() {
     RegisterTemplate(Kitebase::Utility::LoadingManager::ResourcePath, BuildLoadingManager);
+    RegisterTemplate(SaveNotice::ResourcePath, BuildSaveNotice);
     RegisterTemplate(SceneChangeEffect::FadeCanvasGroup::ResourcePath, BuildFade);
 }
 

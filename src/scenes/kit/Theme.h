@@ -51,6 +51,8 @@ inline constexpr int Fade = 60;
 inline constexpr int Banner = 70;
 /// Full-screen ads and the store's purchase sheet.
 inline constexpr int System = 80;
+/// A save in trouble is heard of over anything.
+inline constexpr int SaveNotice = 90;
 
 } // namespace order
 } // namespace scenes::theme

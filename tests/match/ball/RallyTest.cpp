@@ -84,9 +84,9 @@ protected:
         Redirect(position, {});
     }
 
-    /// The opponent plays a ball that it has reached in mid-rally.
+    /// The opponent plays a ball from the player that it has reached in mid-rally.
     void LetTheOpponentHit(EnemyMst::EnemyStyle style, Vec3 place, float staminaLeft = 1) {
-        game->serve = true;
+        game->serve = ball->hitIsPlayer1 = true;
         ball->noHit = ball->smashCheck = false;
         ball->GetNode().SetPosition(place);
         enemy->GetNode().SetPosition(place);
@@ -271,12 +271,38 @@ TEST_F(Rally, ARacketOfTheFarHalfPlaysItsShotsTheOtherWay) {
     player->isPlayer1 = false;
     player->PlaceAt({0, 0.95F, -2});
     HangBall({0, 1, -1.2F});
+    ball->hitIsPlayer1 = true;
     player->PlaceAt(ball->Position());
     Frames();
     EXPECT_EQ(player->hitNumber, HitNumber::Stop);
     EXPECT_THAT(player->resultPower, IsNear(Vec3(0, 2, -2.1F)));
     EXPECT_FLOAT_EQ(ball->cutForce, 0.01F);
     EXPECT_FALSE(ball->hitIsPlayer1);
+}
+
+TEST_F(Rally, NeitherSideHitsTheBallTwiceInARow) {
+    Begin();
+    HangBall({0, 1, -0.5F});
+    player->PlaceAt(ball->Position());
+    Frames();
+    ASSERT_EQ(ball->rallyCount, 2);
+    // The return lands just beyond the net, where the racket still reaches it.
+    player->PlaceAt({0, 0.95F, -1});
+    ball->myRD->useGravity = true;
+    ball->cutForce = ball->downForce = 0;
+    Redirect({0, 0.9F, 0.03F}, {0, -1, 0});
+    AwaitLanding();
+    player->PlaceAt({0, 0.95F, -0.15F});
+    Frames(2);
+    EXPECT_EQ(ball->rallyCount, 2);
+    EXPECT_FALSE(ball->noHit) << "the opponent may still return it";
+
+    LetTheOpponentHit(EnemyMst::EnemyStyle::CenterAim, {0, 1, 1.5F});
+    const Vec3 shot = ball->myRD->velocity;
+    ball->noHit = false;
+    enemy->EnemyRacketHit();
+    EXPECT_EQ(ball->rallyCount, 3);
+    EXPECT_EQ(ball->myRD->velocity, shot);
 }
 
 TEST_F(Rally, StaminaHasAFloorAndComesBackFasterAfterAMiss) {

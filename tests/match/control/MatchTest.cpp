@@ -73,8 +73,6 @@ protected:
         return Time::Now() - start;
     }
 
-    static void GiveCoins(int count) { Data::GetCoin(count, Velloran::Api::Shared::History::GetCoinType::Tutorial); }
-
     Ref<PlayGameController> game;
     Ref<BallBase> ball;
     Ref<ScoreManager> score;

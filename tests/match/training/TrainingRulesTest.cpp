@@ -105,6 +105,17 @@ TEST_F(TrainingRules, TheFirstRunPaysFiftyCoinsAndASecondOneNothing) {
     }
 }
 
+TEST_F(TrainingRules, TheStopLessonIsFedByItsOwnOpponentAlsoWhenTheSceneBeginsWithIt) {
+    constexpr int StopFeeder = 6;
+    // Here the rules start before the court, so the feeder sets itself up after the lesson has chosen its row.
+    for (const bool single : {true, false}) {
+        Begin(Lesson::Stop, single);
+        EXPECT_EQ(Find<EnemyRacketTraining>()->AINumber(), StopFeeder) << single;
+        run->Quit();
+        NewRun();
+    }
+}
+
 TEST_F(TrainingRules, ThreeOwnShotsOfTheRightKindMustLand) {
     Begin(Lesson::Smash, true);
     training->DemoPause(false);

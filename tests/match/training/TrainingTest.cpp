@@ -270,7 +270,7 @@ TEST_F(Training, InARallyLessonTheOpponentOfTheLevelReturnsTheBallUntilTheTraini
     ball->GetNode().SetPosition(from);
     ball->noHit = false;
     ball->Hit(drive);
-    controller->playerShot = true;
+    controller->playerShot = ball->hitIsPlayer1 = true;
     opponent->MoveCheck(drive, from, drive, HitNumber::Drive, false);
     EXPECT_TRUE(Until([this] { return ball->rallyCount == 3; }, 2));
 

@@ -26,7 +26,7 @@ protected:
     }
 
     void OpenWith(int coins) {
-        Data::SetCoinCount(coins);
+        GiveCoins(coins);
         LaunchAsRegular();
         Click("Lottery");
     }
@@ -108,7 +108,7 @@ TEST_F(LotteryTest, TheDrawAfterTheTutorialIsFreeAndLeadsToTheRackets) {
     EXPECT_FALSE(FindVisible("DrawAgain"));
     EXPECT_FALSE(pulse->IsEnabled());
     EXPECT_EQ(pulse->GetNode().LocalScale(), Vec3(1));
-    Data::SetCoinCount(ServerSave::GachaPrice());
+    GiveCoins(ServerSave::GachaPrice());
     Frames();
     EXPECT_TRUE(pulse->IsEnabled());
 

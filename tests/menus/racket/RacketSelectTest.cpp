@@ -118,7 +118,7 @@ TEST_F(RacketSelectTest, ADrawnRacketShowsAsOwnedAtTheCentre) {
         for (const RacketModelData& racket : MstData::RacketMsts()) {
             Data::SetRacketData(racket.racketID, racket.racketID == racketId ? 0 : 10);
         }
-        Data::SetCoinCount(100);
+        GiveCoins(100 - Data::CoinCount());
         Open();
         Scrollbar()->SetValue(28.0F / 30);
         Click("Lottery");

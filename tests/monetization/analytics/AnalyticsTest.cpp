@@ -9,6 +9,7 @@
 #include "support/GameStage.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -176,28 +177,40 @@ protected:
 
     static std::string Body(const engine::FormFields& fields) { return engine::HttpRequest::Form("", fields, 0).body; }
     const std::string& LastHit() const { return http.Last("https://stats.test/collect").body; }
+    std::vector<std::string> Written() const { return support::EventLines(assembly->eventFile, "webAnalytics"); }
+
+    /// The screen view of the title, on a screen of 540 by 960.
+    engine::FormFields TitleView() const {
+        return {{"v", "1"},
+                {"ul", "English"},
+                {"t", "screenview"},
+                {"sr", "540x960"},
+                {"an", "Quillspar"},
+                {"tid", "UA-1"},
+                {"aid", device.AppIdentifier()},
+                {"cid", "public%20id"},
+                {"av", device.version},
+                {"qt", "2500"},
+                {"cd", "Title"}};
+    }
 };
 
-TEST_F(WebAnalytics, NothingIsSentWithoutAHost) {
-    GoogleAnalytics("UA-1", "id").LogScreen("Title");
+TEST_F(WebAnalytics, WithoutAHostAHitIsWrittenAsTheFormThatItWouldPost) {
+    engine::Screen::SetSize({540, 960});
+    GoogleAnalytics("UA-1", "public id").LogScreen("Title");
     EXPECT_TRUE(http.requests.empty());
+    nlohmann::ordered_json form;
+    for (const auto& [name, value] : TitleView()) {
+        form[name] = value;
+    }
+    EXPECT_THAT(Written(), ElementsAre(R"("kind":"screenview","form":)" + form.dump()));
 }
 
 TEST_F(WebAnalytics, HitsCarryTheirFieldsInOrder) {
     const GoogleAnalytics client = Client();
     engine::Screen::SetSize({540, 960});
     client.LogScreen("Title");
-    EXPECT_EQ(LastHit(), Body({{"v", "1"},
-                               {"ul", "English"},
-                               {"t", "screenview"},
-                               {"sr", "540x960"},
-                               {"an", "Quillspar"},
-                               {"tid", "UA-1"},
-                               {"aid", device.AppIdentifier()},
-                               {"cid", "public%20id"},
-                               {"av", device.version},
-                               {"qt", "2500"},
-                               {"cd", "Title"}}));
+    EXPECT_EQ(LastHit(), Body(TitleView()));
 
     client.LogEvent("a&b", "c");
     EXPECT_THAT(LastHit(), EndsWith(Body({{"qt", "2500"}, {"ec", "a%26b"}, {"ea", "c"}})));
@@ -215,6 +228,7 @@ TEST_F(WebAnalytics, HitsCarryTheirFieldsInOrder) {
     EXPECT_THAT(LastHit(), EndsWith(transaction));
     client.LogPurchase(2, "unsent", "Coins", "sku", "1.5", "1", "t", "JPY");
     EXPECT_THAT(LastHit(), EndsWith(transaction + "&cu=JPY"));
+    EXPECT_THAT(Written(), ElementsAre()) << "a hit that is posted is not written too";
 }
 
 TEST_F(WebAnalytics, ExtraParametersReplaceOrFollowAndAFailedHitIsLost) {

@@ -7,9 +7,11 @@
 #include "scenes/shop/CoinShop.h"
 #include "server/wire/records/purchase/ApplyPurchaseProductStatusMpo.h"
 #include "server/wire/records/purchase/ProductsMpo.h"
+#include "support/EventLines.h"
 #include "support/SceneFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,67 @@ TEST_F(Purchases, SellsAPackFromTheTitleAndReportsIt) {
     Pay();
     EXPECT_EQ(Outcome(), Granted);
     ExpectSettled(2 * Pack);
+}
+
+TEST_F(Purchases, WithoutAWebHostTheTitleAndASaleAreWrittenAsHits) {
+    LaunchAsRegular();
+    Click("Coins");
+    Pay();
+    const std::string paid = Store().OpenTransactions().at(0).transactionID;
+    EXPECT_EQ(Outcome(), Granted);
+    EXPECT_EQ(http.Count("/collect"), 0);
+
+    std::vector<nlohmann::json> forms;
+    for (const std::string& hit : support::EventLines(assembly->eventFile, "webAnalytics")) {
+        forms.push_back(nlohmann::json::parse("{" + hit + "}").at("form"));
+    }
+    const auto sent = [&forms](const char* type) {
+        const auto found = std::ranges::find(forms, type, [](const nlohmann::json& form) { return form.at("t"); });
+        return found == forms.end() ? nlohmann::json::object() : *found;
+    };
+    EXPECT_EQ(sent("screenview").value("cd", ""), "Title");
+    EXPECT_EQ(sent("screenview").value("cid", ""), Data::PublicId());
+    const nlohmann::json sale = sent("transaction");
+    ASSERT_FALSE(sale.empty());
+    EXPECT_EQ(sale.value("pr4id", "") + "|" + sale.value("pr4pr", "") + "|" + sale.value("pr4qt", ""),
+              "coins_7000|7.99|7000");
+    EXPECT_EQ(sale.value("ti", "") + "|" + sale.value("cu", ""), paid + "|USD");
+}
+
+TEST_F(Purchases, APurchaseTakenUpAgainIsReportedOnce) {
+    const std::vector<std::pair<const char*, Action>> cases{
+        {"confirmation lost", [&] { Store().faults.losesConfirmations = true; }},
+        {"not saved", [&] { save.diskFull = true; }},
+    };
+    int coins = 0;
+    for (const auto& [name, breakIt] : cases) {
+        SCOPED_TRACE(name);
+        NewRun();
+        engine::Settings("Analytics").Override("web.host", std::string("stats.test"));
+        http.Answer({.status = 200}, "/collect");
+        LaunchAsRegular();
+        Click("Coins");
+        breakIt();
+        Pay();
+        Outcome();
+        const std::string paid = Store().OpenTransactions().at(0).transactionID;
+        Store().faults = {};
+        save.diskFull = false;
+        Click("Coin Pack");
+        EXPECT_EQ(Outcome(), Granted);
+        ExpectSettled(coins += Pack);
+
+        EXPECT_EQ(std::ranges::count_if(http.requests,
+                                        [&](const auto& request) {
+                                            return request.url.ends_with("/collect") &&
+                                                   request.Field("t") == "transaction" && request.Field("ti") == paid;
+                                        }),
+                  1);
+        EXPECT_EQ(
+            std::ranges::count_if(support::EventLines(assembly->eventFile, "attribution"),
+                                  [&](const std::string& event) { return event.find(paid) != std::string::npos; }),
+            1);
+    }
 }
 
 TEST_F(Purchases, AShortPurseInAMatchLeadsThroughTheShopAndBackToTheOffer) {

@@ -1,7 +1,6 @@
 #include "playtest/commands/Bench.h"
 
 #include "app/FrameLoop.h"
-#include "engine/assets/Assets.h"
 #include "foundation/scene/SceneChange.h"
 #include "playtest/bench/DesktopStage.h"
 #include "playtest/bench/Frames.h"
@@ -26,7 +25,6 @@ constexpr double LongestLaunchMilliseconds = 30'000;
 /// Starts as the game's own `main` does, in real time, and tells when the title was on the screen and took touches.
 Report LaunchToTitle(const std::string& dataFolder) {
     const double limit = NowMilliseconds() + LongestLaunchMilliseconds;
-    engine::Assets::CheckComplete();
     app::DesktopGame game({.dataFolder = dataFolder});
     game.Launch();
     app::FrameLoop loop(game.GetRun(), game.GetWindow(), game.GetRenderer());

@@ -1,6 +1,7 @@
 #include "playtest/commands/MonkeyRun.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/data/Data.h"
@@ -59,7 +60,8 @@ const std::map<std::string, void (*)()> Sabotages{
     {"exception", [] { Log::Guarded([] { throw std::runtime_error("planted"); }); }},
     {"swallowed-exception", SwallowBug},
     {"logged-exception", LogCaughtError},
-    {"free-coins", [] { Data::SetCoinCount(Data::CoinCount() + 1); }},
+    // The game has no way to do this, so the fault writes the save itself.
+    {"free-coins", [] { engine::Prefs::SetInt(Data::CoinCountSave, Data::CoinCount() + 1); }},
     {"overdraft", [] { Data::UseCoin(Data::CoinCount() + 1, UseCoinType::Gacha); }},
     {"unpaid-purchase", [] { Data::GetCoin(500, GetCoinType::Purchase); }},
     {"free-booster", [] { Data::AddBooster(BoosterType::Serve, 1); }},

@@ -102,7 +102,7 @@ void TourTraining(TourStage& tour) {
 void TourMatch(TourStage& tour) {
     constexpr int Milestone = 12;
     HastenMilestones(tour.http.master, Milestone);
-    Data::SetCoinCount(120);
+    tour.GiveCoins(120);
     tour.LaunchAsRegular();
     tour.Click("Play");
     tour.Click("PlayMatch");

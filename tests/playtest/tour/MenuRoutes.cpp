@@ -98,7 +98,7 @@ void TourFirstLaunch(TourStage& tour) {
 }
 
 void TourTitle(TourStage& tour) {
-    Data::SetCoinCount(1280);
+    tour.GiveCoins(1280);
     Data::SetLoginCount(11);
     Data::SetContinuousLoginCount(3);
     Data::SetAppOpenAdPercentage(100);
@@ -129,7 +129,7 @@ void TourTitle(TourStage& tour) {
 }
 
 void TourShops(TourStage& tour) {
-    Data::SetCoinCount(400);
+    tour.GiveCoins(400);
     Data::SetLifeCount(2);
     tour.LaunchAsRegular();
     Data::SetBoosterCoin(0);
@@ -194,6 +194,15 @@ void TourOffline(TourStage& tour) {
     tour.Visit("Presents", "presents-offline");
     tour.Click("Close");
     tour.Visit("Coins", "coin-shop-offline");
+
+    // Saving is tried every ten seconds, and it takes two failures in a row.
+    constexpr double SavesTwice = 25;
+    tour.save.diskFull = true;
+    tour.Await("SaveFailingTitle Label", 0.5, SavesTwice);
+    tour.Picture("save-failing");
+    tour.save.diskFull = false;
+    tour.Await("SaveWorksAgainTitle Label", 0.5, SavesTwice);
+    tour.Picture("save-works-again");
 }
 
 void TourSettings(TourStage& tour) {
@@ -220,7 +229,7 @@ void TourSettings(TourStage& tour) {
 }
 
 void TourRackets(TourStage& tour) {
-    Data::SetCoinCount(1280);
+    tour.GiveCoins(1280);
     for (const int index : {1, 3, 4, 9, 15, 22, 27, 28, 30}) {
         Data::SetRacketData(MstData::RacketMsts()[index].racketID, 1 + index % 7);
     }
@@ -259,7 +268,7 @@ void TourVeteran(TourStage& tour) {
     SetEveryRacketLevel(RacketData::MaxLevel + 1);
     Data::SetRacketData(longestNamed.racketID, RacketData::MaxLevel);
     Data::SetUseRacket(longestNamed.racketID);
-    Data::SetCoinCount(Many);
+    tour.GiveCoins(Many);
     Data::SetLifeCount(999);
     Data::SetPlayTime(Many * 10);
     Data::SetTotalPlayCount(Many / 10);

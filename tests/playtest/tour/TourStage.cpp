@@ -46,8 +46,8 @@ void TourStage::Visit(std::string_view name, std::string_view picture) {
     Picture(picture);
 }
 
-void TourStage::Await(std::string_view name, double settleSeconds) {
-    if (!Until([name] { return static_cast<bool>(FindVisible(name)); })) {
+void TourStage::Await(std::string_view name, double settleSeconds, double limitSeconds) {
+    if (!Until([name] { return static_cast<bool>(FindVisible(name)); }, limitSeconds)) {
         throw std::runtime_error(fmt::format("{} never showed", name));
     }
     Seconds(settleSeconds);

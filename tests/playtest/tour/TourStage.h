@@ -18,7 +18,7 @@ public:
     void Picture(std::string_view name) { album_.Add(name); }
 
     /// Plays until a node of that name shows, and then a little longer.
-    void Await(std::string_view name, double settleSeconds = 1);
+    void Await(std::string_view name, double settleSeconds = 1, double limitSeconds = 10);
     /// Replaces the text of the input field on top.
     void Type(const std::string& text);
     /// Flings the list on top to its end.

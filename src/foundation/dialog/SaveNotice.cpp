@@ -1,0 +1,38 @@
+#include "foundation/dialog/SaveNotice.h"
+
+#include "engine/scene/KeptCopy.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+
+RunLocal<Ref<SaveNotice>> instance;
+
+} // namespace
+
+void SaveNotice::CreateInstance() {
+    if (!*instance) {
+        *instance = engine::KeptCopy(ResourcePath).Get<SaveNotice>();
+    }
+}
+
+void SaveNotice::OnLateFrame() {
+    if (engine::Prefs::KeepsFailing() != failing) {
+        failing = !failing;
+        Tell(failing ? view.failing : view.working);
+    }
+    if (secondsLeft > 0) {
+        secondsLeft -= Time::UnscaledDelta();
+        if (secondsLeft <= 0) {
+            view.notice.SetActive(false);
+        }
+    }
+}
+
+void SaveNotice::Tell(Node message) {
+    view.failing.SetActive(message == view.failing);
+    view.working.SetActive(message == view.working);
+    // From the start, also when the other message was still showing.
+    view.notice.SetActive(false);
+    view.notice.SetActive(true);
+    secondsLeft = ShownSeconds;
+}
