@@ -2,6 +2,7 @@
 // non-zero on a fault.
 
 #include "playtest/commands/Bench.h"
+#include "playtest/commands/Ladder.h"
 #include "playtest/commands/Lessons.h"
 #include "playtest/commands/Match.h"
 #include "playtest/commands/MonkeyRun.h"
@@ -23,6 +24,10 @@ CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, R
     return app.add_subcommand(name, description)->callback([play, &options, &report] { report = play(options); });
 }
 
+void AddSkill(CLI::App* command, std::string& skill) {
+    command->add_option("--skill", skill, "Who plays")->check(CLI::IsMember(Player::SkillNames()));
+}
+
 int Main(int argc, char** argv) {
     CLI::App app("Plays Quillspar as a player would, without a window.", "quillspar-playtest");
     app.require_subcommand(1);
@@ -35,17 +40,27 @@ int Main(int argc, char** argv) {
     command->add_option("--seed", match.seed, "The same seed gives the same match");
     command->add_flag("--twice", match.twice, "Play it again, and fail if anything differs");
     command->add_option("--screenshots", match.screenshots, "A folder for pictures of the first rallies");
+    AddSkill(command, match.skill);
 
     ShotsOptions shots;
     command = AddCommand(app, "shots", "The share of each kind of stroke that lands", PlayShots, shots, report);
     command->add_option("--seed", shots.seed);
     command->add_option("--count", shots.count, "Strokes of each kind")->check(CLI::PositiveNumber);
     command->add_flag("--verbose", shots.verbose, "Describe each shot that fails, and the last of each ladder point");
+    AddSkill(command, shots.skill);
 
     LessonsOptions lessons;
     command = AddCommand(app, "lessons", "A newcomer's way through the tutorial", PlayLessons, lessons, report);
     command->add_option("--seed", lessons.seed);
     command->add_flag("--verbose", lessons.verbose, "Tell how long each lesson took");
+    AddSkill(command, lessons.skill);
+
+    LadderOptions ladder;
+    command = AddCommand(app, "ladder", "Whole matches with no continue, and where their lives were lost", ClimbLadder,
+                         ladder, report);
+    AddSkill(command, ladder.skill);
+    command->add_option("--seeds", ladder.seeds, "Matches, one for each seed")->check(CLI::PositiveNumber);
+    command->add_option("--first-seed", ladder.firstSeed);
 
     TourOptions tour;
     command = AddCommand(app, "tour", "A picture and an inspection of every screen and dialog", PlayTour, tour, report);

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/scene/SceneName.h"
 #include "match/ball/BallBase.h"
+#include "match/control/GameControllerBase.h"
 #include "match/control/PlayGameController.h"
 #include "match/opponent/EnemyRacket.h"
 #include "match/score/ScoreManager.h"
@@ -45,6 +46,10 @@ std::optional<Umpire::Shot> MatchStage::Play() {
     player.Act();
     Frames();
     return umpire_->Watch();
+}
+
+bool MatchStage::ResultIsShown() {
+    return *GameControllerBase::gameEnd && FindVisible("Result Dialog");
 }
 
 Node MatchStage::ButtonInTheWay(const BallBase& ball) {

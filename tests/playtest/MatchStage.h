@@ -21,6 +21,8 @@ public:
     /// just ended, if one has.
     std::optional<Umpire::Shot> Play();
 
+    /// The match is over, and its result is on the screen.
+    static bool ResultIsShown();
     /// The button that would clear a dialog away. It looks only now and then, and never while the ball is in flight.
     static Node ButtonInTheWay(const BallBase& ball);
 

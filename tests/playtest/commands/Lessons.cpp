@@ -24,7 +24,7 @@ constexpr int FirstRunCoins = 50;
 /// Goes by what is on the screen, and acts by touches alone.
 class Pupil : public support::GameStage {
 public:
-    explicit Pupil(std::uint64_t seed) : player_(seed, Player::Casual) {
+    Pupil(std::uint64_t seed, Player::Skill skill) : player_(seed, skill) {
         NewRun();
         Launch();
         Await(SceneName::Title);
@@ -97,7 +97,7 @@ Report PlayLessons(const LessonsOptions& options) {
     constexpr double WatchingSeconds = 5;
 
     Report report;
-    Pupil pupil(options.seed);
+    Pupil pupil(options.seed, Player::SkillNamed(options.skill, Player::Casual));
     const int coinsBefore = Data::CoinCount();
     pupil.Choose("StartTutorial");
     pupil.Await(SceneName::Training);

@@ -1,7 +1,7 @@
 #include "playtest/commands/Match.h"
 
 #include "match/ball/BallBase.h"
-#include "match/control/GameControllerBase.h"
+#include "match/opponent/EnemyRacket.h"
 #include "match/score/ScoreManager.h"
 #include "playtest/MatchStage.h"
 #include "support/Screenshot.h"
@@ -33,36 +33,48 @@ private:
 };
 
 Report PlayOnce(const MatchOptions& options) {
-    MatchStage stage(options.seed, Player::Casual);
-    stage.LoadMatch();
-
-    const auto resultIsShown = [] { return *GameControllerBase::gameEnd && MatchStage::FindVisible("Result Dialog"); };
-    PathDigest digest;
-    int longestRally = 0;
-    int pictures = 0;
-    while (!resultIsShown() && Time::UnscaledNow() < LongestMatchSeconds) {
-        stage.Play();
-        digest.Add(stage.ball->Position());
-        longestRally = std::max(longestRally, stage.ball->rallyCount);
-
-        const bool pictureIsDue =
-            !stage.ball->rallyEnd && stage.ball->play && Time::FrameCount() % FramesBetweenPictures == 0;
-        if (!options.screenshots.empty() && pictureIsDue && pictures < MostPictures) {
-            support::Screenshot(fmt::format("{}/{:03}.png", options.screenshots, pictures++));
-        }
-    }
-
-    Report report{{{"finished", resultIsShown()},
-                   {"score", stage.score->score},
-                   {"longest_rally", longestRally},
-                   {"digest", digest.Text()}}};
-    report.Require(resultIsShown(), "the match did not reach its result");
-    report.Require(longestRally > 1, "no ball was ever returned");
-    stage.ReportFaults(report);
+    const MatchRecord match =
+        PlayWholeMatch(options.seed, Player::SkillNamed(options.skill, Player::Casual), options.screenshots);
+    Report report{{{"finished", match.finished},
+                   {"score", match.score},
+                   {"longest_rally", match.longestRally},
+                   {"digest", match.digest}}};
+    report.Require(match.finished, "the match did not reach its result");
+    report.Require(match.longestRally > 1, "no ball was ever returned");
+    report.faults.insert(report.faults.end(), match.faults.faults.begin(), match.faults.faults.end());
     return report;
 }
 
 } // namespace
+
+MatchRecord PlayWholeMatch(std::uint64_t seed, Player::Skill skill, const std::string& screenshots) {
+    MatchStage stage(seed, skill);
+    stage.LoadMatch();
+
+    MatchRecord match;
+    PathDigest digest;
+    int pictures = 0;
+    int lives = stage.score->life;
+    while (!MatchStage::ResultIsShown() && Time::UnscaledNow() < LongestMatchSeconds) {
+        stage.Play();
+        digest.Add(stage.ball->Position());
+        match.longestRally = std::max(match.longestRally, stage.ball->rallyCount);
+        if (stage.score->life < std::exchange(lives, stage.score->life)) {
+            ++match.livesLost[stage.enemy->AINumber()];
+        }
+
+        const bool pictureIsDue =
+            !stage.ball->rallyEnd && stage.ball->play && Time::FrameCount() % FramesBetweenPictures == 0;
+        if (!screenshots.empty() && pictureIsDue && pictures < MostPictures) {
+            support::Screenshot(fmt::format("{}/{:03}.png", screenshots, pictures++));
+        }
+    }
+    match.finished = MatchStage::ResultIsShown();
+    match.score = stage.score->score;
+    match.digest = digest.Text();
+    stage.ReportFaults(match.faults);
+    return match;
+}
 
 Report PlayMatch(const MatchOptions& options) {
     Report report = PlayOnce(options);

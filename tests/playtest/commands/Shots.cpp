@@ -3,6 +3,7 @@
 #include "match/ball/BallBase.h"
 #include "match/control/PlayGameController.h"
 #include "match/master/MstData.h"
+#include "match/opponent/EnemyAI.h"
 #include "match/opponent/EnemyRacket.h"
 #include "match/racket/PlayerRacket.h"
 #include "match/score/ScoreManager.h"
@@ -42,6 +43,11 @@ constexpr double LeastLadderSlope = 0.1;
 
 /// An exercise that has not had its strokes after this many points each is given up.
 constexpr int MostPointsPerStroke = 10;
+/// The rallies' strokes, of which each has its share of the balls that it was meant for.
+constexpr std::size_t RallyStrokes = 6;
+/// Each of the opponents' styles is met on the first rows of the ladder for at least so many points.
+constexpr int LeastPointsPerStyle = 200;
+constexpr int StyleRows = 30;
 constexpr double LongestPointSeconds = 600;
 
 /// The mean of some values.
@@ -127,6 +133,65 @@ private:
     }
 };
 
+/// Whole matches one after another, each from its first opponent, as they are played: stamina runs down and recovers as
+/// the points go, and a point won brings the next opponent.
+class Matches : public MatchStage {
+public:
+    Matches(std::uint64_t seed, Player::Skill skill) : MatchStage(seed, skill), ownChoice_(player.chooseStroke) {
+        LoadMatch();
+    }
+
+    /// Plays until the player has met so many balls that the opponent landed on its half while it meant `stroke`, and
+    /// tells the share of them that it landed on the far half as that stroke. A miss, a mis-hit and a stroke that came
+    /// out as another count as not landed. A drop shot and a stop are meant only for a ball that allows them; for any
+    /// other the player makes its own choice, which is not counted.
+    Mean Count(Stroke stroke, int chances, int mostPoints, const std::function<void(const Shot&)>& describe) {
+        // The point and the opponent's hit that the player last chose a stroke for.
+        std::pair<int, int> chosenFor{-1, -1};
+        player.chooseStroke = [&](const Player::Incoming& incoming) {
+            chosenFor = {points_, ball->rallyCount};
+            return Player::Allows(stroke, incoming) ? stroke : ownChoice_(incoming);
+        };
+        Mean landed;
+        std::optional<std::pair<int, int>> chance;
+        const auto settle = [&](bool hasLanded) {
+            // A ball that went by before the player chose anything for it was meant for the stroke of the exercise.
+            if (chosenFor != *chance || player.Intent() == stroke) {
+                landed.Add(hasLanded);
+            }
+            chance.reset();
+        };
+
+        const int lastPoint = points_ + mostPoints;
+        while (landed.count < chances && points_ < lastPoint) {
+            const bool wasOver = ball->rallyEnd;
+            const std::optional<Shot> shot = Play();
+            if (shot && !shot->byPlayer && shot->outcome == Shot::Outcome::Landed) {
+                chance = {points_, shot->number};
+            } else if (shot && shot->byPlayer && chance) {
+                const bool hasLanded = shot->outcome == Shot::Outcome::Landed && CameOutAs(*shot, stroke);
+                settle(hasLanded);
+                if (!hasLanded) {
+                    describe(*shot);
+                }
+            }
+            if (chance && ball->rallyEnd) {
+                settle(false);
+            }
+            points_ += ball->rallyEnd && !wasOver ? 1 : 0;
+            if (ResultIsShown()) {
+                LoadMatch();
+            }
+        }
+        player.chooseStroke = ownChoice_;
+        return landed;
+    }
+
+private:
+    const std::function<Stroke(const Player::Incoming&)> ownChoice_;
+    int points_ = 0;
+};
+
 /// Spreads a run of points evenly over some rows.
 int RowOfPoint(int point, int firstRow, int rows) {
     constexpr int Stride = 37;
@@ -135,11 +200,14 @@ int RowOfPoint(int point, int firstRow, int rows) {
 
 class ShotCount {
 public:
-    explicit ShotCount(const ShotsOptions& options) : options_(options) {}
+    explicit ShotCount(const ShotsOptions& options)
+        : options_(options),
+          strokeSkill_(Player::SkillNamed(options.skill, Player::Practised)),
+          pointSkill_(Player::SkillNamed(options.skill, Player::Casual)) {}
 
     Report Run() {
         {
-            Practice practice(options_, Player::Practised);
+            Practice practice(options_, strokeSkill_);
             for (const Exercise& exercise : Exercises) {
                 RunExercise(practice, exercise);
             }
@@ -148,6 +216,7 @@ public:
         Record("opponent_serve", opponentServes_, LeastOpponentServeShare);
         Record("opponent_rally", opponentShots_, LeastOpponentRallyShare);
         Record("curve_bend", bend_, LeastVisibleBend);
+        CountChances();
         ClimbLadder();
         report_.figures["as_intended"] = intended_;
         return report_;
@@ -209,8 +278,23 @@ private:
                    outcome, shot.number, Text(shot.from), Text(shot.velocity), Text(shot.end));
     }
 
+    void CountChances() {
+        Matches matches(options_.seed, strokeSkill_);
+        nlohmann::ordered_json shares;
+        for (const Exercise& exercise : std::span(Exercises).first(RallyStrokes)) {
+            const auto describe = [&](const Shot& shot) { Describe(fmt::format("chance_{}", exercise.name), shot); };
+            const Mean landed =
+                matches.Count(exercise.stroke, options_.count, options_.count * MostPointsPerStroke, describe);
+            shares[exercise.name] = {{"share", landed.Value()}, {"chances", landed.count}};
+            report_.Require(landed.count >= options_.count,
+                            fmt::format("{} was meant for only {} balls", exercise.name, landed.count));
+        }
+        report_.figures["per_chance"] = shares;
+        matches.ReportFaults(report_);
+    }
+
     void ClimbLadder() {
-        Practice practice(options_, Player::Casual);
+        Practice practice(options_, pointSkill_);
         const auto pointsWon = [&](int firstRow, int rows) {
             Mean won;
             for (int point = 0; point < options_.count; ++point) {
@@ -225,7 +309,42 @@ private:
         const double middle = pointsWon(40, 20);
         const double last = pointsWon(100, 100);
         report_.Require(first > middle && first - last >= LeastLadderSlope, "the ladder does not get harder");
+        CompareStyles(practice);
         practice.ReportFaults(report_);
+    }
+
+    /// The share of points won against each style, on the first rows that play it.
+    void CompareStyles(Practice& practice) {
+        std::map<std::string, std::vector<int>> rowsByStyle;
+        for (int row = 0; row < StyleRows; ++row) {
+            rowsByStyle[EnemyAI::AimText(row)].push_back(row);
+        }
+        nlohmann::ordered_json shares;
+        const int points = std::max(options_.count, LeastPointsPerStyle);
+        for (int style = 0; style < EnemyMst::StyleCount; ++style) {
+            const std::string name = EnemyAI::AimText(StyleRow(style));
+            const std::vector<int>& rows = rowsByStyle[name];
+            if (rows.empty()) {
+                report_.faults.push_back(fmt::format("no row below {} plays {}", StyleRows, name));
+                continue;
+            }
+            Mean won;
+            for (int point = 0; point < points; ++point) {
+                won.Add(practice.PlayPoint(rows[static_cast<std::size_t>(point) % rows.size()], [](const Shot&) {}));
+            }
+            shares[name] = won.Value();
+        }
+        report_.figures["styles_rows_0_29"] = shares;
+    }
+
+    /// Any row whose favourite style is this one, for its name.
+    static int StyleRow(int style) {
+        for (int row = 0; row < MstData::EnemyCount; ++row) {
+            if (static_cast<int>(MstData::EnemyMsts()[static_cast<std::size_t>(row)].aim) == style) {
+                return row;
+            }
+        }
+        throw std::logic_error(fmt::format("no row plays style {}", style));
     }
 
     void Record(const char* name, const Mean& mean, double least) {
@@ -235,6 +354,8 @@ private:
     }
 
     const ShotsOptions& options_;
+    Player::Skill strokeSkill_;
+    Player::Skill pointSkill_;
     Report report_;
     nlohmann::ordered_json intended_;
     Mean opponentServes_;

@@ -1,7 +1,5 @@
 #include "playtest/player/Flight.h"
 
-#include "engine/physics/RigidBody.h"
-#include "match/ball/BallBase.h"
 #include "scenes/court/MatchTuning.h"
 #include "scenes/models/Table.h"
 
@@ -10,21 +8,12 @@ namespace playtest {
 namespace tuning = scenes::tuning;
 namespace models = scenes::models;
 
-Flight Flight::Of(const BallBase& ball) {
-    return {.time = Time::Now() - Time::FixedStepFraction() * Time::FixedStep,
-            .position = ball.Position(),
-            .velocity = ball.myRD->velocity,
-            .pull = Vec3(0, ball.grabity, 0) + Vec3(0, -ball.downForce, ball.cutForce) / tuning::BallMass,
-            .curve = ball.curvePower / tuning::BallMass,
-            .bounces = ball.noHit ? 0 : 1,
-            .hit = ball.rallyCount,
-            .isIncoming = ball.play && !ball.rallyEnd && !ball.hitIsPlayer1};
-}
-
 void Flight::Advance() {
     constexpr float BounceHeight = models::TableTop + tuning::BallRadius;
+    // A pull back towards the hitter this strong is a cut's, which never stops the ball.
+    constexpr float CutPull = 0.5F;
 
-    if (pull.z > 0) {
+    if (pull.z > CutPull) {
         velocity.z = std::min(velocity.z, -1.0F);
     }
     velocity += (pull + glm::cross(velocity, Vec3(0, curve, 0))) * Time::FixedStep;

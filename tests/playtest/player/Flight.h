@@ -2,30 +2,26 @@
 
 #include "engine/Prelude.h"
 
-class BallBase;
-
 namespace playtest {
 
-/// What a practised eye makes of the ball at one moment, and can run forward in the mind. It reads the spin in the air,
-/// but knows nothing of the net or of a cut's kick.
+/// What the eye makes of the ball at one moment, and can run forward in the mind. It knows how the ball bounces on the
+/// table and how the air slows it, but nothing of the net or of a cut's kick.
 struct Flight {
-    static Flight Of(const BallBase& ball);
-
     /// On by one physics step.
     void Advance();
-    /// It has neither fallen nor all but stopped.
-    bool IsAlive() const { return position.y > 0 && velocity.z < -0.2F; }
+    /// It has neither fallen, nor all but stopped, nor gone far beyond the player's end.
+    bool IsAlive() const { return position.y > 0 && velocity.z < -0.2F && position.z > -4; }
 
     /// In scaled seconds.
     double time = 0;
     Vec3 position{0};
     Vec3 velocity{0};
-    /// The shot's pull, as an acceleration, and its curve for each unit of speed.
+    /// What pulls the ball besides the air, as an acceleration, and its curve for each unit of speed.
     Vec3 pull{0};
     float curve = 0;
     /// On the player's half, since the opponent's shot.
     int bounces = 0;
-    /// Which hit of the rally this flight comes from.
+    /// Which of the flights towards the player this is.
     int hit = 0;
     bool isIncoming = false;
 };

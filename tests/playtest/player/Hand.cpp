@@ -51,6 +51,15 @@ void Hand::BeginSweep(Vec2 by, int frames) {
     sweepFrames_ = frames;
 }
 
+int Hand::SweepFrames(Vec2 by, int frames, float topSpeed) {
+    // The steepest step of the ease is half as long again as its mean step.
+    constexpr float PeakOverMean = 1.5F;
+
+    const float longestStep = topSpeed * Vec2(engine::Screen::Size()).y * support::Stage::FrameSeconds;
+    const float needed = std::ceil(PeakOverMean * glm::length(by) / longestStep);
+    return std::max(frames, static_cast<int>(std::min(needed, 1000.0F)));
+}
+
 void Hand::Sweep() {
     const float progress = static_cast<float>(++sweepFrame_) / static_cast<float>(sweepFrames_);
     MoveTo(sweepFrom_ + sweepBy_ * glm::smoothstep(0.0F, 1.0F, progress));

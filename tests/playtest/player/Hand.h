@@ -18,6 +18,9 @@ public:
 
     /// Begins a movement that speeds up and slows down again; `Sweep` plays its frames.
     void BeginSweep(Vec2 by, int frames);
+    /// So many frames at the least, or more, so that the finger's top speed stays within so many screen heights a
+    /// second.
+    static int SweepFrames(Vec2 by, int frames, float topSpeed);
     void Sweep();
 
 private:

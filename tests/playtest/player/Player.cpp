@@ -1,12 +1,16 @@
 #include "playtest/player/Player.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "match/ball/BallBase.h"
+#include "match/ball/BallIntervalMove.h"
 #include "match/camera/CameraMove.h"
-#include "match/control/GameControllerBase.h"
+#include "playtest/player/Teachings.h"
 #include "scenes/court/MatchTuning.h"
 #include "support/Stage.h"
+
+#include <fmt/format.h>
 
 namespace playtest {
 namespace {
@@ -18,6 +22,12 @@ constexpr float ReadyZ = -1.9F;
 constexpr float ShortBallDepth = 0.62F;
 constexpr float DropShotDepth = 1.8F;
 constexpr int TossFrames = 15;
+
+constexpr std::array<std::pair<std::string_view, Player::Skill>, 3> NamedSkills{{
+    {"practised", Player::Practised},
+    {"casual", Player::Casual},
+    {"person", Player::Person},
+}};
 
 /// A swing along the table, whose middle is meant to meet the ball.
 struct Swing {
@@ -53,19 +63,45 @@ Player::Incoming Assess(Flight flight) {
 
 } // namespace
 
-Player::Player(std::uint64_t seed, Skill skill) : skill_(skill), random_(seed) {
-    chooseStroke = [this](const Incoming& incoming) { return UsualStroke(incoming); };
+Player::Player(std::uint64_t seed, Skill skill) : skill_(skill), random_(seed), eye_(skill.reactionFrames) {
+    chooseStroke = [this](const Incoming& incoming) {
+        return skill_.hasTakenLessons ? TaughtStroke(incoming) : UsualStroke(incoming);
+    };
     chooseServe = [this] {
         const float roll = Uniform(0, 1);
         return roll < 0.3F ? Stroke::ServeWeak : roll < 0.8F ? Stroke::ServeDirect : Stroke::ServeToss;
     };
 }
 
+Player::Skill Player::SkillNamed(std::string_view name, Skill otherwise) {
+    if (name.empty()) {
+        return otherwise;
+    }
+    const auto named = std::ranges::find(NamedSkills, name, &std::pair<std::string_view, Skill>::first);
+    if (named == NamedSkills.end()) {
+        throw std::invalid_argument(fmt::format("no skill is called {}", name));
+    }
+    return named->second;
+}
+
+std::vector<std::string> Player::SkillNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, skill] : NamedSkills) {
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+bool Player::Allows(Stroke stroke, const Incoming& incoming) {
+    return (stroke != Stroke::Drop || incoming.carries) &&
+           (stroke != Stroke::Stop || incoming.landingDepth <= ShortBallDepth);
+}
+
 void Player::Enter() {
-    ball_ = engine::Scene::Find<BallBase>();
     camera_ = engine::Scene::Find<CameraMove>()->GetMainCamera();
-    controller_ = engine::Scene::Find<GameControllerBase>();
-    sights_.fill({});
+    // The ball as it is drawn: its model, which glides in before a serve and turns white when the serve may be made.
+    const Node model = engine::Scene::Find<BallBase>()->GetNode().GetInChildren<BallIntervalMove>()->GetNode();
+    eye_.Enter(model, model.Get<engine::MeshRenderer>(), camera_);
     phase_ = Phase::Waiting;
     answering_ = -1;
 }
@@ -80,10 +116,19 @@ float Player::Error(float deviation) {
 
 Stroke Player::UsualStroke(const Incoming& incoming) {
     const float roll = Uniform(0, 1);
-    if (roll < (incoming.peakHeight > 1.15F ? 0.25F : 0.08F)) {
+    if (roll < (taught::SitsUp(incoming) ? 0.25F : 0.08F)) {
         return Stroke::Smash;
     }
     return roll < 0.8F ? Stroke::Drive : roll < 0.88F ? Stroke::Curve : roll < 0.95F ? Stroke::Cut : Stroke::Stop;
+}
+
+Stroke Player::TaughtStroke(const Incoming& incoming) {
+    for (const Teaching& teaching : Teachings) {
+        if (teaching.suits(incoming) && Allows(teaching.stroke, incoming) && Uniform(0, 1) < teaching.share) {
+            return teaching.stroke;
+        }
+    }
+    return Stroke::Drive;
 }
 
 Vec2 Player::OnScreen(float x, float z) const {
@@ -91,26 +136,26 @@ Vec2 Player::OnScreen(float x, float z) const {
 }
 
 void Player::Act() {
-    const BallBase& ball = *ball_;
-    const bool ballIsShown = ball.IsLive();
-    sights_[++frame_ % sights_.size()] = ballIsShown ? Flight::Of(ball) : Flight();
-    const Flight& seen = sights_[(frame_ - skill_.reactionFrames) % sights_.size()];
-    if (controller_->serveInterval && !ball.play && answering_ != 0) {
+    eye_.Look();
+    // A ball held up at either end is a new rally's.
+    if (eye_.SeesWaitingBall() && answering_ != 0) {
         answering_ = -1;
     }
+    const bool ballWaitsHere = (eye_.SeesWaitingBall() || eye_.SeesGhost()) && eye_.SeesNoFlight();
+    const bool isServing = answering_ == 0 && phase_ == Phase::Preparing && eye_.SeesNoFlight();
 
     if (phase_ == Phase::Swinging) {
         FollowThrough();
-    } else if (ballIsShown && !ball.play && !ball.rallyEnd && ball.Position().z < 0) {
+    } else if ((ballWaitsHere || isServing) && eye_.Position().z < 0) {
         Serve();
-    } else if (seen.isIncoming && (seen.hit != answering_ || phase_ == Phase::Preparing)) {
-        Return(seen);
+    } else if (eye_.SeesIncoming() && (eye_.FlightsSeen() != answering_ || phase_ == Phase::Preparing)) {
+        Return();
     } else {
         phase_ = Phase::Waiting;
         // The hand drifts back once it has seen the ball leave. After a curve it waits for the landing, since coming
         // back would straighten the ball again.
-        const bool curveIsInFlight = stroke_ == Stroke::Curve && ball.noHit && ball.hitIsPlayer1;
-        if (!seen.isIncoming && !curveIsInFlight) {
+        const bool curveIsInFlight = stroke_ == Stroke::Curve && eye_.SeesOutgoing() && eye_.BouncesSeen() == 0;
+        if (!eye_.SeesIncoming() && !curveIsInFlight) {
             hand_.Reach(OnScreen(0, ReadyZ), skill_.handSpeed / 3);
         }
     }
@@ -128,13 +173,17 @@ void Player::Plan(Stroke stroke) {
 
 // The rally
 
-void Player::Return(const Flight& seen) {
-    if (std::exchange(answering_, seen.hit) != seen.hit) {
+void Player::Return() {
+    const Flight seen = eye_.Judge();
+    if (answering_ != seen.hit) {
+        // The stroke is chosen once the flight can be judged.
+        if (!eye_.HasJudged()) {
+            return;
+        }
+        answering_ = seen.hit;
         const Incoming incoming = Assess(seen);
         const Stroke wish = chooseStroke(incoming);
-        const bool impossible = (wish == Stroke::Drop && !incoming.carries) ||
-                                (wish == Stroke::Stop && incoming.landingDepth > ShortBallDepth);
-        Plan(impossible ? Stroke::Drive : wish);
+        Plan(Allows(wish, incoming) ? wish : Stroke::Drive);
     }
     if (const std::optional<Meeting> meeting = Foresee(seen)) {
         Approach(*meeting);
@@ -160,7 +209,7 @@ std::optional<Player::Meeting> Player::Foresee(Flight flight) const {
 void Player::Approach(const Meeting& meeting) {
     constexpr float AimDepth = 0.9F;
 
-    const auto [metres, frames] = Swings[static_cast<std::size_t>(stroke_)];
+    const auto [metres, usualFrames] = Swings[static_cast<std::size_t>(stroke_)];
     const Vec3 ball = meeting.position + misplacement_;
     // A curve starts off straight, and is drawn towards the middle. A cut is pulled away from its aim.
     const float aimX = stroke_ == Stroke::Curve ? ball.x : aimX_;
@@ -168,6 +217,8 @@ void Player::Approach(const Meeting& meeting) {
     const Vec2 half = Vec2(slope, 1) * metres * vigour_ / 2.0F;
     const Vec2 middle{ball.x, ball.z - (stroke_ == Stroke::Stop ? 0 : RacketReach)};
     const Vec2 from = OnScreen(middle.x - half.x, middle.y - half.y);
+    const Vec2 by = OnScreen(middle.x + half.x, middle.y + half.y) - from;
+    const int frames = Hand::SweepFrames(by, usualFrames, skill_.topSpeed);
 
     const double swingTime = meeting.time + lateness_ - static_cast<float>(frames) * FrameSeconds / 2;
     if (Time::Now() + FrameSeconds < swingTime || !hand_.IsDown()) {
@@ -176,7 +227,7 @@ void Player::Approach(const Meeting& meeting) {
     }
     phase_ = Phase::Swinging;
     hook_ = stroke_ != Stroke::Curve ? 0 : ball.x > 0 ? -1 : 1;
-    hand_.BeginSweep(OnScreen(middle.x + half.x, middle.y + half.y) - from, frames);
+    hand_.BeginSweep(by, frames);
     hand_.Sweep();
 }
 
@@ -185,7 +236,8 @@ void Player::FollowThrough() {
     constexpr int HookFrames = 8;
 
     if (!hand_.IsSweeping() && hook_ != 0) {
-        hand_.BeginSweep(OnScreen(std::exchange(hook_, 0) * HookMetres, -1.3F) - OnScreen(0, -1.3F), HookFrames);
+        const Vec2 by = OnScreen(std::exchange(hook_, 0) * HookMetres, -1.3F) - OnScreen(0, -1.3F);
+        hand_.BeginSweep(by, Hand::SweepFrames(by, HookFrames, skill_.topSpeed));
     }
     if (hand_.IsSweeping()) {
         hand_.Sweep();
@@ -207,9 +259,10 @@ void Player::Serve() {
         misplacement_.x = 0;
         framesSinceGate_ = 0;
     }
-    framesSinceGate_ = controller_->serveInterval ? 0 : framesSinceGate_ + 1;
+    // The serve may be made once the ball has turned white, which the eye sees late already.
+    framesSinceGate_ = eye_.SeesGhost() ? 0 : framesSinceGate_ + 1;
 
-    const int framesSinceTap = framesSinceGate_ - skill_.reactionFrames - FramesToSettle;
+    const int framesSinceTap = framesSinceGate_ - FramesToSettle;
     const bool tosses = stroke_ == Stroke::ServeToss;
     if (tosses && framesSinceTap >= 0 && framesSinceTap <= TossFrames) {
         Toss(framesSinceTap);
@@ -217,7 +270,7 @@ void Player::Serve() {
     }
     const float wait = tosses ? TossFrames * FrameSeconds + tossSeconds_ : 0.2F;
     const double serveTime = Time::Now() + wait - static_cast<float>(framesSinceTap) * FrameSeconds;
-    Approach({serveTime, {serveX_, 0, ball_->Position().z}});
+    Approach({serveTime, {serveX_, 0, eye_.Position().z}});
 }
 
 void Player::Toss(int frame) {
