@@ -91,6 +91,10 @@ Task<> PlayGameController::OpenMatch() {
     view.startPlayDialog->Open();
     co_await engine::WaitUntil([this] { return !view.startPlayDialog->GetNode().IsActive(); });
     co_await engine::Wait(OpeningDelay);
+    // The delay may end in the very frame in which the player pauses, and play begins only once that menu is closed.
+    if (PauseDialog->GetNode().IsActive()) {
+        co_await engine::WaitUntil([this] { return !PauseDialog->GetNode().IsActive(); });
+    }
     pause = false;
     StartSet();
     StartRoutine(ServeChengeUI(serverIsPlayer()));

@@ -23,10 +23,11 @@ Task<bool> StartSdk() {
         *ready = true;
     });
 
-    const engine::DateTime deadline = engine::DateTime::Now().AddSeconds(StartLimitSeconds);
+    // By the game's own time, as the player may set the device's clock meanwhile.
+    const double deadline = Time::UnscaledNow() + StartLimitSeconds;
     while (!*ready) {
         co_await engine::NextFrame();
-        if (deadline <= engine::DateTime::Now()) {
+        if (deadline <= Time::UnscaledNow()) {
             Log::Error("AdMobの初期化が{0}秒以内に終わりませんでした。", StartLimitSeconds);
             co_return false;
         }

@@ -37,10 +37,11 @@ Task<std::string> InstallReferrerReceiver::GetInstallReferrer(float limit) {
     node.KeepAcrossScenes();
     AskPlugin(node.Name());
 
-    const engine::DateTime start = engine::DateTime::Now();
+    // By the game's own time, as the player may set the device's clock meanwhile.
+    const double start = Time::UnscaledNow();
     while (!receiver->isReceived) {
         co_await engine::NextFrame();
-        if (limit > 0 && engine::DateTime::Now().SecondsSince(start) > limit) {
+        if (limit > 0 && Time::UnscaledNow() - start > limit) {
             node.Destroy();
             throw engine::Failure("制限時間を超過しました。");
         }

@@ -314,6 +314,32 @@ TEST_F(Match, TheBackKeyPausesAndResumesButNotFromBeneathAnotherDialog) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Match, APauseInTheFrameThatPlayBeginsHoldsUntilTheMenuCloses) {
+    // The frames from the start to play, so that the pause can be pressed in the last of them.
+    Enter(SceneName::Game, scenes::BuildGameScene);
+    Click("StartMatch");
+    int framesToPlay = 0;
+    for (game = Find<PlayGameController>(); game->pause; ++framesToPlay) {
+        Frames();
+    }
+
+    NewRun();
+    Enter(SceneName::Game, scenes::BuildGameScene);
+    game = Find<PlayGameController>();
+    Click("StartMatch");
+    Frames(framesToPlay - 2);
+    Tap(FindVisible("Pause"));
+    ASSERT_TRUE(FindVisible("Paused Dialog"));
+    Seconds(1);
+    EXPECT_TRUE(game->pause);
+
+    Back();
+    Seconds(1);
+    EXPECT_FALSE(FindVisible("Paused Dialog"));
+    EXPECT_FALSE(game->pause);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Match, ARetryAbandonsTheMatchOnlyWhenTheBoosterPanelStartsTheNext) {
     Begin();
     Click("Pause");

@@ -40,6 +40,15 @@ TEST_F(AdSpots, TheSdkStartsOnceAndThreeSpotsLoadAhead) {
     EXPECT_EQ(Banner().adClient->adStatus, AdStatus::None);
 }
 
+TEST_F(AdSpots, TheSdksTimeToStartHoldsWhenTheClockIsSetMeanwhile) {
+    Network().startMode = StandInMode::Silent;
+    StartAds();
+    Seconds(1);
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(-3'600));
+    Seconds(4.1);
+    EXPECT_EQ(*AdPresenter::InitStatus, Status::Failure);
+}
+
 TEST_F(AdSpots, AnSdkThatThrowsOrStaysSilentLeavesEveryRequestWithoutAnAd) {
     for (const StandInMode mode : {StandInMode::Throw, StandInMode::Silent}) {
         NewRun();

@@ -51,6 +51,19 @@ TEST_F(InstallReferrer, APluginThatDoesNotAnswerFailsAtTheLimitAndLeavesNothingB
     EXPECT_EQ(log.Count("Kitebase.InstallReferrer.GetReferrer : "), 1);
 }
 
+TEST_F(InstallReferrer, TheLimitHoldsWhenTheClockIsSetMeanwhile) {
+    assembly->referrer.mode = StandInMode::Silent;
+    for (const double jump : {-3'600.0, 86'400.0}) {
+        const double start = Time::UnscaledNow();
+        Task<std::string> asking = InstallReferrerReceiver::GetInstallReferrer(3);
+        Seconds(1);
+        clock.SetUtcNow(clock.UtcNow().AddSeconds(jump));
+        ASSERT_TRUE(Until([&asking] { return asking.IsDone(); })) << jump;
+        EXPECT_THROW(asking.TakeResult(), engine::Failure);
+        EXPECT_NEAR(Time::UnscaledNow() - start, 3, 0.04) << jump;
+    }
+}
+
 TEST_F(InstallReferrer, EachAnswerReachesItsOwnQuestionAndNoLimitWaitsOn) {
     assembly->referrer.mode = StandInMode::Silent;
     const Task<std::string> endless = InstallReferrerReceiver::GetInstallReferrer(0);

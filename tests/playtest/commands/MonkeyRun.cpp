@@ -26,6 +26,15 @@ void SwallowBug() {
     }
 }
 
+/// Not a bug's kind as it is thrown, but no sound program expects anything other than a `Failure`.
+void LogCaughtError() {
+    try {
+        throw std::runtime_error("planted");
+    } catch (const std::exception& error) {
+        Log::Warning("{0}", error);
+    }
+}
+
 void CoverScreen() {
     const Node canvas = Node::Create("Cover");
     canvas.Add<ui::Canvas>(std::numeric_limits<int>::max());
@@ -50,6 +59,7 @@ void BlockServes() {
 const std::map<std::string, void (*)()> Sabotages{
     {"exception", [] { Log::Guarded([] { throw std::runtime_error("planted"); }); }},
     {"swallowed-exception", SwallowBug},
+    {"logged-exception", LogCaughtError},
     // The game has no way to do this, so the fault writes the save itself.
     {"free-coins", [] { engine::Prefs::SetInt(Data::CoinCountSave, Data::CoinCount() + 1); }},
     {"overdraft", [] { Data::UseCoin(Data::CoinCount() + 1, UseCoinType::Gacha); }},

@@ -158,6 +158,8 @@ private:
     }
 
     const bool draws_;
+    /// A value that the game catches and logs as an error may still have tripped a bug on the way.
+    const ThrowWatch::LogWatch logWatch_;
 };
 
 /// What went wrong in a visit with this save, or nothing.

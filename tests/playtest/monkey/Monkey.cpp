@@ -30,6 +30,8 @@ constexpr double Day = 24 * Hour;
 
 /// Each of these takes about half a second, so there is time for every time-out of the game.
 constexpr int MostStepsHome = 1'200;
+/// On average, in frames of play. Most of them pass in rallies, which a trouble may also hit in the middle of.
+constexpr int FramesBetweenTroubles = 90 * FramesPerSecond;
 /// In frames. Between two hits of a match there may be banners, and an ad that does not come.
 constexpr int LongestLull = 25 * FramesPerSecond;
 /// The controls that tend to lead out of where one is.
@@ -120,9 +122,13 @@ void Monkey::Act() {
         Deed{12, &Monkey::GoHome},
         Deed{AccountIsGone() || UpdateIsForced() ? 200 : 0, &Monkey::LeaveDeadEnd},
     };
+    const std::int64_t before = stage_.Played();
     (this->*dice_.PickWeighted(deeds).act)();
     // Mostly at a human's pace, but often while the last thing is still under way.
     stage_.Frames(dice_.OneIn(3) ? dice_.Between(0, 4) : dice_.Between(5, 40));
+    if (dice_.Between(1, FramesBetweenTroubles) <= stage_.Played() - before && !stage_.IsOver()) {
+        troubles_.Cause();
+    }
 }
 
 void Monkey::GoHome() {

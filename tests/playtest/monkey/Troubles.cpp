@@ -4,17 +4,39 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 namespace playtest {
 
 using services::StandInMode;
 using ServerFault = support::DirectHttpClient::Fault;
 
+/// Dealt from a deck that holds each kind as often as it is due, so that a run of any length meets them all.
 void Troubles::Cause() {
-    constexpr std::array Kinds{&Troubles::BreakServer,  &Troubles::BreakServer,     &Troubles::BreakNetwork,
-                               &Troubles::BreakDisk,    &Troubles::BreakAds,        &Troubles::BreakStore,
-                               &Troubles::AskForUpdate, &Troubles::BreakMeasurement};
-    (this->*dice_.Pick(Kinds))();
+    struct Kind {
+        const char* name;
+        void (Troubles::*cause)();
+    };
+    static constexpr std::array Kinds{
+        Kind{"server", &Troubles::BreakServer},
+        Kind{"server", &Troubles::BreakServer},
+        Kind{"network", &Troubles::BreakNetwork},
+        Kind{"disk", &Troubles::BreakDisk},
+        Kind{"unwritable save", &Troubles::SpoilSave},
+        Kind{"ads", &Troubles::BreakAds},
+        Kind{"store", &Troubles::BreakStore},
+        Kind{"update", &Troubles::AskForUpdate},
+        Kind{"measurement", &Troubles::BreakMeasurement},
+    };
+    if (deck_.empty()) {
+        deck_.resize(Kinds.size());
+        std::iota(deck_.begin(), deck_.end(), 0);
+    }
+    const auto dealt = deck_.begin() + dice_.Between(0, static_cast<int>(deck_.size()) - 1);
+    const Kind& kind = Kinds.at(*dealt);
+    deck_.erase(dealt);
+    stage_.CountTrouble(kind.name);
+    (this->*kind.cause)();
 }
 
 void Troubles::Heal() {
@@ -68,11 +90,18 @@ void Troubles::BreakDisk() {
 
 void Troubles::MendDisk() {
     stage_.save.diskFull = false;
+    stage_.store.refusesWrites = false;
     if (std::exchange(folderIsHidden_, false)) {
         std::error_code ignored;
         std::filesystem::remove(stage_.dataFolder.Path(), ignored);
         std::filesystem::rename(HiddenFolder(), stage_.dataFolder.Path(), ignored);
     }
+}
+
+/// It still reads, and the rest of the disk is sound.
+void Troubles::SpoilSave() {
+    stage_.Note("the save stops taking writes");
+    stage_.store.refusesWrites = true;
 }
 
 void Troubles::BreakAds() {

@@ -3,6 +3,8 @@
 #include "playtest/monkey/Dice.h"
 #include "playtest/monkey/WatchedStage.h"
 
+#include <vector>
+
 namespace playtest {
 
 /// What can go wrong around the game: the server, the network, the disk and the outside services.
@@ -22,6 +24,7 @@ private:
     void BreakServer();
     void BreakNetwork();
     void BreakDisk();
+    void SpoilSave();
     void BreakAds();
     void BreakStore();
     void BreakMeasurement();
@@ -34,6 +37,8 @@ private:
     WatchedStage& stage_;
     Dice& dice_;
     bool folderIsHidden_ = false;
+    /// The kinds still to come in this round, as indices.
+    std::vector<std::size_t> deck_;
 };
 
 } // namespace playtest

@@ -34,7 +34,7 @@ void WatchedStage::Stop(Exit exit) {
     if (exit == Exit::Quit) {
         run->Quit();
     }
-    savedInFull_ = exit == Exit::Quit && !save.diskFull;
+    savedInFull_ = exit == Exit::Quit && !save.diskFull && !store.refusesWrites;
     run.reset();
     WatchLog();
 }
@@ -59,7 +59,16 @@ void WatchedStage::Conclude() {
             scenes.push_back(name);
         }
     }
-    report_.figures = {{"frames", played_}, {"scenes", scenes}, {"faults", report_.faults}, {"reached", reached_}};
+    report_.figures = {{"frames", played_},
+                       {"scenes", scenes},
+                       {"faults", report_.faults},
+                       {"troubles", troubles_},
+                       {"reached", reached_}};
+}
+
+void WatchedStage::Equip() {
+    GameStage::Equip();
+    engine::Provide<engine::PrefsStore>(store);
 }
 
 void WatchedStage::PlayFrame() {
@@ -93,7 +102,7 @@ void WatchedStage::WatchLog() {
         Fault(std::move(fault));
     }
     for (const std::string& bug : ThrowWatch::TakeBugs()) {
-        Fault("a bug's exception was thrown: " + bug);
+        Fault("a bug's exception: " + bug);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "playtest/Report.h"
+#include "playtest/monkey/FragileSave.h"
 #include "playtest/monkey/Ledger.h"
+#include "playtest/monkey/ThrowWatch.h"
 #include "support/GameStage.h"
 
 #include <deque>
@@ -16,7 +18,10 @@ public:
     enum class Exit { Quit, Kill };
 
     WatchedStage(std::int64_t frames, bool verbose, Report& report);
+    /// The run goes before the save that it writes to.
+    ~WatchedStage() override { run.reset(); }
 
+    std::int64_t Played() const { return played_; }
     bool IsOver() const { return played_ >= frames_ || !report_.faults.empty(); }
     void Fault(std::string what) { report_.faults.push_back(std::move(what)); }
 
@@ -28,13 +33,18 @@ public:
     void Note(std::string_view what);
     /// Counts something that the game got to, under a heading of the report.
     void Tally(const std::string& heading, const std::string& what) { ++reached_[heading][what]; }
+    /// Counts a trouble that was caused, by its kind.
+    void CountTrouble(const std::string& kind) { ++troubles_[kind]; }
     /// Fills in the report's figures, and prints the trail if there is a fault.
     void Conclude();
 
     /// 0 for no drawing.
     int framesBetweenDraws = 0;
+    /// What the game writes to, over the save that outlives runs.
+    FragileSave store{save};
 
 protected:
+    void Equip() override;
     void PlayFrame() override;
 
 private:
@@ -53,6 +63,8 @@ private:
     Node sceneMark_;
     std::deque<std::string> trail_;
     std::map<std::string, std::map<std::string, int>> reached_;
+    std::map<std::string, int> troubles_;
+    const ThrowWatch::LogWatch logWatch_;
 };
 
 } // namespace playtest
