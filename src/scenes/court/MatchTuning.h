@@ -24,7 +24,7 @@ inline constexpr float TableThickness = 0.04F;
 /// Lower than a real net, which the flat drives of this game would not clear. The `Lob` and `DropShot` styles send the
 /// ball up at about 3.2 m/s; it lands 1.15 from the net (a lob) or 0.55 to 0.8 (a drop shot), rises again to 1.45 and
 /// is met on its way up at the end of the table, 1.2 to 1.35 high. A drive from there leaves at 0.6 m/s up and 3.4
-/// forward, and at 0.885 it ended in the net: a player who foresaw every flight exactly lost nine points in ten to
+/// forward, and at 0.885 it ended in the net: a player who foresaw every flight exactly lost three points in four to
 /// those styles, and a person more than half. Over 0.84 a drive or a smash from up to about 1.25 passes, and the smash
 /// lesson teaches to smash a ball that bounces high.
 inline constexpr float NetTop = 0.84F;
