@@ -13,8 +13,17 @@ namespace scenes::tuning {
 // The ball. The shots' forces are divided by its mass: a heavier ball sends the opponents' shots long, and a lighter
 // one drops a stop into the net. With more drag a drive falls short.
 inline constexpr float BallRadius = 0.02F;
-inline constexpr float BallMass = 0.0028F;
-inline constexpr float BallDrag = 0.24F;
+/// At 0.0028 a drop shot played off a ball that had sunk below the table top behind the end landed short on the
+/// player's own half; at 0.0026 a practised player lands 0.97 of its drop shots again, as it did over the higher net.
+inline constexpr float BallMass = 0.0026F;
+/// A curve is a short flick met at the top of the bounce or behind the end of the table, where a ball that bounced high
+/// is still rising, 1.2 to 1.25 up, 1.6 to 1.75 from the net. At 0.24 the drive that it leaves as fell into the net in
+/// one curve in eleven that a person made; with less drag it reaches the net sooner and clears it. A person's share of
+/// curves rose from 0.84 to 0.87. Less drag also brings the ball faster to a cut, which is a slow pull away from it:
+/// the ball must catch the racket while the racket still moves back, and a person's misplacement of the racket shifts
+/// that moment the less, the faster the ball closes. A person's cuts rose to 0.63 at 0.16 and 0.75 at 0.05, but below
+/// 0.2 the practised player's stops and smashes go long, and at 0.05 most stops do.
+inline constexpr float BallDrag = 0.22F;
 
 /// A drive off a ball above 1.15 goes into the net, so the bounce is kept low. It is not kept lower: at 0.65 a lob came
 /// down to a drive, but a stop then stayed so low on the far half that it bounced twice before the opponent came to it,
