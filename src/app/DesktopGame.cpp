@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 
 namespace app {
 namespace {
@@ -77,13 +78,25 @@ void DesktopGame::Launch() {
 
 bool DesktopGame::Play() {
     Launch();
+    std::exception_ptr failure;
+    try {
+        FrameLoop(run_, *window_, *renderer_).Play();
+    } catch (const std::exception& error) {
+        // At the error level it stays out of the terminal, where `Main` tells it.
+        Log::Error(error.what());
+        failure = std::current_exception();
+    }
     // Also when drawing fails, what the player has earned is saved.
-    const engine::Finally quit([this] {
-        run_.Quit();
-        Log::Info("Ended in good order");
-    });
-    FrameLoop(run_, *window_, *renderer_).Play();
-    return !engine::Application::IsAborted();
+    run_.Quit();
+    if (failure || engine::Application::IsAborted()) {
+        Log::Error("Ended after a failure");
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return false;
+    }
+    Log::Info("Ended in good order");
+    return true;
 }
 
 void DesktopGame::ReportDamagedSave() const {
