@@ -1,5 +1,6 @@
 #include "app/DesktopGame.h"
 
+#include "app/DamageNotice.h"
 #include "app/FrameLoop.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/MixerAudioDevice.h"
@@ -64,10 +65,11 @@ void DesktopGame::Open(const Options& options) {
     renderer_.emplace();
     save_.emplace(dataFolder_.PathOf("save.db"));
     audio_ = OpenAudio(clock_);
-    ReportDamagedSave();
     const std::string serverUrl = ChooseServer(options.serverUrl);
     http_.emplace(serverUrl);
     assembly_.emplace(Assembly::Platform{clock_, *save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
+    // Only now can the boxes read the player's language.
+    ReportDamagedData();
 }
 
 void DesktopGame::Launch() {
@@ -99,10 +101,17 @@ bool DesktopGame::Play() {
     return true;
 }
 
-void DesktopGame::ReportDamagedSave() const {
+void DesktopGame::ReportDamagedData() const {
     if (const std::optional<std::string>& aside = save_->DamagedSavePath()) {
         Log::Notice("The save was damaged, so a new game begins. The old file is kept as {0}", *aside);
-        Window::ShowWarning("Your saved game was damaged, so a new one begins.\n\nThe old file is kept as\n" + *aside);
+        Window::ShowWarning(DamageNotice::Save(*aside));
+    }
+    if (!localServer_) {
+        return;
+    }
+    if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
+        Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}", *aside);
+        Window::ShowWarning(DamageNotice::Server(*aside));
     }
 }
 
@@ -116,13 +125,6 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         localServer_.emplace(
             localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server"), .isPlayersOwn = true},
             clock_);
-        if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
-            Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}",
-                        *aside);
-            Window::ShowWarning("The game's own server had damaged data,\nso its rankings and presents begin anew.\n"
-                                "Your coins and progress are kept.\n\nThe old file is kept as\n" +
-                                *aside);
-        }
         return localServer_->Url();
     } catch (const engine::Failure& failure) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);
