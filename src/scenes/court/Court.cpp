@@ -114,6 +114,7 @@ Ref<Racket> AddPlayer(const Setting& setting, Node node, Ref<Controller> control
     hand.SetLocalScale(Vec3(0.88F));
 
     const auto racket = node.Add<Racket>(RacketView(setting, node, hand));
+    racket->collidePosition = tuning::PlayerHitBox;
     racket->Connect(controller);
     racket->mainCamea = setting.court.camera;
     racket->layerMask = TouchMask;

@@ -16,13 +16,28 @@ inline constexpr float BallRadius = 0.02F;
 inline constexpr float BallMass = 0.0028F;
 inline constexpr float BallDrag = 0.24F;
 
-/// A drive off a ball above 1.15 goes into the net, so the bounce is kept low.
+/// A drive off a ball above 1.15 goes into the net, so the bounce is kept low. It is not kept lower: at 0.65 a lob came
+/// down to a drive, but a stop then stayed so low on the far half that it bounced twice before the opponent came to it,
+/// and a person won three points in five against the strongest opponents.
 inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.745F, .friction = 0.015F};
 inline constexpr float TableThickness = 0.04F;
+/// Lower than a real net, which the flat drives of this game would not clear. The `Lob` and `DropShot` styles send the
+/// ball up at about 3.2 m/s; it lands 1.15 from the net (a lob) or 0.55 to 0.8 (a drop shot), rises again to 1.45 and
+/// is met on its way up at the end of the table, 1.2 to 1.35 high. A drive from there leaves at 0.6 m/s up and 3.4
+/// forward, and at 0.885 it ended in the net: a player who foresaw every flight exactly lost three points in four to
+/// those styles, and a person more than half. Over 0.84 a drive or a smash from up to about 1.25 passes, and the smash
+/// lesson teaches to smash a ball that bounces high.
+inline constexpr float NetTop = 0.84F;
 /// Soft, so that a ball drops from it, while one that only clips the top can go on.
 inline constexpr engine::BoxCollider::Surface NetSurface{.bounce = 0.15F, .friction = 0.2F};
 /// With any thickness at all, a ball can come to rest on top of it, and the rally never ends.
 inline constexpr float NetThickness = 0;
+
+/// The box in which the player's racket meets the ball. The lob and the drop shot go anywhere across the table, up to
+/// 0.9 m/s sideways, and the long swing of a smash carries the racket across towards its aim. Of the balls of those
+/// styles that a person missed altogether, three in five passed 0.3 to 0.45 from the racket; 0.35 to either side
+/// catches a third of the misses.
+inline constexpr Vec3 PlayerHitBox{0.7F, 1.6F, 0.4F};
 
 /// The height at which the rackets move, and of the plane on which the finger is followed.
 inline constexpr float RacketHeight = 0.95F;

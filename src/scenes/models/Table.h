@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "scenes/court/MatchTuning.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +16,7 @@ inline constexpr float TableWidth = 1.525F;
 inline constexpr float TableLength = 2.74F;
 inline constexpr float TableTop = 0.78F;
 inline constexpr float NetWidth = 1.83F;
-/// Lower than a real net, which the flat drives of this game would not clear.
-inline constexpr float NetTop = 0.885F;
+inline constexpr float NetTop = tuning::NetTop;
 
 /// What is seen of the table and its net, standing on the parent's origin. Returns the board.
 /// The lines lie half a millimetre above `TableTop`, so marks on the table go higher than that.

@@ -118,7 +118,7 @@ TEST_F(Rally, AServeMustBounceOnceOnEachHalf) {
         {"not returned", GoodServe, text::CallNoReturn, true},
         {"straight to the far half", {0, 1.5F, 3}, text::CallOut, false},
         {"twice on the own half", {0, -1, 0.5F}, text::CallNoReturn, false},
-        {"into the net", {0, -0.3F, 4.2F}, text::CallNet, false},
+        {"into the net", {0, -0.3F, 4.6F}, text::CallNet, false},
         {"off the side", {1.5F, -2.5F, 2.5F}, text::CallOut, false},
     };
     BeginWithoutRackets();

@@ -39,8 +39,8 @@ inline bool IsAny(const Player::Incoming&) {
 inline constexpr std::array Teachings{
     // The stop lesson: "For a short ball, wait close to the net and hold still."
     Teaching{Stroke::Stop, taught::IsShort, 1},
-    // The smash lesson: "Make it one long, sharp flick, at the top of the bounce." A ball that sits up invites it.
-    Teaching{Stroke::Smash, taught::SitsUp, 0.5F},
+    // The smash lesson: "Smash any ball that bounces high: one long, sharp flick at the top."
+    Teaching{Stroke::Smash, taught::SitsUp, 1},
     // The curve and cut lessons teach them for any ball; a player mixes them in now and then.
     Teaching{Stroke::Curve, taught::IsAny, 0.08F},
     Teaching{Stroke::Cut, taught::IsAny, 0.08F},
