@@ -1,5 +1,6 @@
 #include "app/DesktopGame.h"
 
+#include "app/DamageNotice.h"
 #include "app/FrameLoop.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/MixerAudioDevice.h"
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 
 namespace app {
 namespace {
@@ -63,10 +65,11 @@ void DesktopGame::Open(const Options& options) {
     renderer_.emplace();
     save_.emplace(dataFolder_.PathOf("save.db"));
     audio_ = OpenAudio(clock_);
-    ReportDamagedSave();
     const std::string serverUrl = ChooseServer(options.serverUrl);
     http_.emplace(serverUrl);
     assembly_.emplace(Assembly::Platform{clock_, *save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
+    // Only now can the boxes read the player's language.
+    ReportDamagedData();
 }
 
 void DesktopGame::Launch() {
@@ -77,19 +80,38 @@ void DesktopGame::Launch() {
 
 bool DesktopGame::Play() {
     Launch();
+    std::exception_ptr failure;
+    try {
+        FrameLoop(run_, *window_, *renderer_).Play();
+    } catch (const std::exception& error) {
+        // At the error level it stays out of the terminal, where `Main` tells it.
+        Log::Error(error.what());
+        failure = std::current_exception();
+    }
     // Also when drawing fails, what the player has earned is saved.
-    const engine::Finally quit([this] {
-        run_.Quit();
-        Log::Info("Ended in good order");
-    });
-    FrameLoop(run_, *window_, *renderer_).Play();
-    return !engine::Application::IsAborted();
+    run_.Quit();
+    if (failure || engine::Application::IsAborted()) {
+        Log::Error("Ended after a failure");
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return false;
+    }
+    Log::Info("Ended in good order");
+    return true;
 }
 
-void DesktopGame::ReportDamagedSave() const {
+void DesktopGame::ReportDamagedData() const {
     if (const std::optional<std::string>& aside = save_->DamagedSavePath()) {
         Log::Notice("The save was damaged, so a new game begins. The old file is kept as {0}", *aside);
-        Window::ShowWarning("Your saved game was damaged, so a new one begins.\n\nThe old file is kept as\n" + *aside);
+        Window::ShowWarning(DamageNotice::Save(*aside));
+    }
+    if (!localServer_) {
+        return;
+    }
+    if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
+        Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}", *aside);
+        Window::ShowWarning(DamageNotice::Server(*aside));
     }
 }
 
@@ -103,13 +125,6 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         localServer_.emplace(
             localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server"), .isPlayersOwn = true},
             clock_);
-        if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
-            Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}",
-                        *aside);
-            Window::ShowWarning("The game's own server had damaged data,\nso its rankings and presents begin anew.\n"
-                                "Your coins and progress are kept.\n\nThe old file is kept as\n" +
-                                *aside);
-        }
         return localServer_->Url();
     } catch (const engine::Failure& failure) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);

@@ -41,7 +41,8 @@ public:
 private:
     /// All that may fail once the log is open.
     void Open(const Options& options);
-    void ReportDamagedSave() const;
+    /// Tells the player of a save or server data that begins anew.
+    void ReportDamagedData() const;
     std::string ChooseServer(const std::string& urlOption);
 
     // In this order, so that each goes before what it uses.

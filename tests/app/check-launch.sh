@@ -113,3 +113,25 @@ rm "$prefix/share/quillspar/audio/SE_Break.wav"
 rm "$data/quillspar.log"
 refuses SE_Break.wav "$prefix/bin/quillspar"
 logged SE_Break.wav
+ln -s "$(realpath "$(dirname "$game")/../share/quillspar/audio/SE_Break.wav")" "$prefix/share/quillspar/audio"
+
+# usage: damaged ASSET   The installation's copy of the asset is replaced by bytes that no decoder takes.
+damaged() {
+    rm "$prefix/share/quillspar/$1"
+    head -c 4096 /dev/urandom > "$prefix/share/quillspar/$1"
+}
+
+# usage: ends_badly ASSET   The game stops while it plays, and its log says why and does not end as if all went well.
+ends_badly() {
+    rm "$data/quillspar.log"
+    refuses "$1" "$prefix/bin/quillspar"
+    logged "$1" "Ended after a failure"
+    [[ $(tail -n 1 "$data/quillspar.log") == *"Ended after a failure" ]] || fail "the log of $1 ends otherwise"
+}
+
+# Music that cannot be played is a fault in the frame, and a picture that cannot be drawn leaves the frame loop.
+damaged audio/BGM_Title.ogg
+ends_badly BGM_Title.ogg
+ln -sf "$(realpath "$(dirname "$game")/../share/quillspar/audio/BGM_Title.ogg")" "$prefix/share/quillspar/audio"
+damaged sprites/logo.png
+ends_badly logo.png

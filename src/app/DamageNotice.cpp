@@ -1,0 +1,29 @@
+#include "app/DamageNotice.h"
+
+#include "engine/core/Format.h"
+#include "foundation/data/Data.h"
+#include "foundation/localization/Localization.h"
+#include "scenes/Texts.h"
+
+namespace app::DamageNotice {
+namespace {
+
+using Kitebase::Localization::Localization;
+
+std::string InPlayersLanguage(scenes::TextKey text, const std::string& keptAs) {
+    // Start-up switches to the same language, so doing it sooner changes nothing that the player sees.
+    Localization::Initialize(Data::Language());
+    return engine::Format(Localization::GetText(text), keptAs);
+}
+
+} // namespace
+
+std::string Save(const std::string& keptAs) {
+    return InPlayersLanguage(text::DamagedSave, keptAs);
+}
+
+std::string Server(const std::string& keptAs) {
+    return InPlayersLanguage(text::DamagedServerData, keptAs);
+}
+
+} // namespace app::DamageNotice
