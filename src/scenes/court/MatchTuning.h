@@ -45,7 +45,8 @@ inline constexpr float NetThickness = 0;
 /// The box in which the player's racket meets the ball. The lob and the drop shot go anywhere across the table, up to
 /// 0.9 m/s sideways, and the long swing of a smash carries the racket across towards its aim. Of the balls of those
 /// styles that a person missed altogether, three in five passed 0.3 to 0.45 from the racket; 0.35 to either side
-/// catches a third of the misses.
+/// catches a third of the misses. A deeper box does not help a cut: at 0.55 deep a person's cuts meet the ball sooner
+/// in the pull, but more of them before the pull has begun, and 0.54 of them land against 0.56.
 inline constexpr Vec3 PlayerHitBox{0.7F, 1.6F, 0.4F};
 
 /// The height at which the rackets move, and of the plane on which the finger is followed.
@@ -76,7 +77,8 @@ inline constexpr Vec3 CameraPosition{0, 2.2F, -3.1F};
 inline constexpr float CameraPitch = 30;
 inline constexpr float CameraFieldOfView = 70;
 /// The share of a move's progress that its ease takes. A moving camera moves the racket under a still finger, and a
-/// racket that drifts backwards cuts, so the ease must be over before the fastest ball arrives.
+/// racket that drifts backwards cuts, so the ease must be over before the fastest ball arrives. A shorter ease, 0.25,
+/// changed neither a person's cuts nor its curves.
 inline constexpr float CameraEaseShare = 0.45F;
 
 /// Twice the usual divisor, which halves the camera's retreat from a shot and keeps the arriving ball large.
