@@ -12,7 +12,6 @@
 #include "server/wire/msgpack/MessagePackSerializer.h"
 
 #include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -79,12 +78,6 @@ void Transact(Database& database, Work work) {
     transaction.commit();
 }
 
-/// The plain error is what the schema gives where a table or an index of that name is not ours.
-bool TellsOfDamage(const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-}
-
 [[noreturn]] void ThrowUnusable(const std::string& file, std::string_view reason) {
     throw engine::Failure(engine::Format("cannot use the server's data in {0}: {1}", file, reason));
 }
@@ -109,7 +102,7 @@ std::unique_ptr<Database> Core::Open(const Options& options) {
             return database;
         }
     } catch (const SQLite::Exception& error) {
-        if (!isPlayersOwn_ || !TellsOfDamage(error)) {
+        if (!isPlayersOwn_ || !engine::TellsOfDamagedDatabase(error.getErrorCode())) {
             ThrowUnusable(file, error.what());
         }
     }

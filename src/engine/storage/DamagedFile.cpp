@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 namespace engine {
@@ -16,6 +18,10 @@ std::optional<std::string> MoveDamagedFileAside(const std::string& path, std::er
         return std::nullopt;
     }
     return aside;
+}
+
+bool TellsOfDamagedDatabase(int sqliteCode) {
+    return sqliteCode == SQLITE_CORRUPT || sqliteCode == SQLITE_NOTADB || sqliteCode == SQLITE_ERROR;
 }
 
 } // namespace engine

@@ -37,12 +37,10 @@ void EnsurePrivateFile(const std::string& path) {
     close(file);
 }
 
-/// The plain error is what a statement gives when `prefs` is not our table, or not a table at all. A constraint or a
-/// type that we did not make refuses our rows.
+/// Also a constraint or a type that we did not make, which refuses our rows.
 bool TellsOfDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
-           code == SQLITE_MISMATCH;
+    return TellsOfDamagedDatabase(code) || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
 }
 
 SQLite::Statement PrepareUpsert(const SQLite::Database& database) {
