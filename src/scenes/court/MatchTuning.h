@@ -19,10 +19,11 @@ inline constexpr float BallMass = 0.0026F;
 /// A curve is a short flick met at the top of the bounce or behind the end of the table, where a ball that bounced high
 /// is still rising, 1.2 to 1.25 up, 1.6 to 1.75 from the net. At 0.24 the drive that it leaves as fell into the net in
 /// one curve in eleven that a person made; with less drag it reaches the net sooner and clears it. A person's share of
-/// curves rose from 0.84 to 0.87. Less drag also brings the ball faster to a cut, which is a slow pull away from it:
-/// the ball must catch the racket while the racket still moves back, and a person's misplacement of the racket shifts
-/// that moment the less, the faster the ball closes. A person's cuts rose to 0.63 at 0.16 and 0.75 at 0.05, but below
-/// 0.2 the practised player's stops and smashes go long, and at 0.05 most stops do.
+/// curves rose from 0.84 to 0.87. Drag is no answer to a cut played as a short pull centred on the ball: the ball
+/// must catch the racket while the racket still moves back, and a person's misplacement of the racket shifts that
+/// moment the less, the faster the ball closes. Such cuts rose to 0.63 at 0.16 and 0.75 at 0.05, but below 0.2 the
+/// practised player's stops and smashes go long, and at 0.05 most stops do. Played as the lesson teaches it, a slow
+/// pull begun over the table before the ball bounces, a person lands 0.85 of its cuts at 0.22.
 inline constexpr float BallDrag = 0.22F;
 
 /// A drive off a ball above 1.15 goes into the net, so the bounce is kept low. It is not kept lower: at 0.65 a lob came
@@ -45,8 +46,9 @@ inline constexpr float NetThickness = 0;
 /// The box in which the player's racket meets the ball. The lob and the drop shot go anywhere across the table, up to
 /// 0.9 m/s sideways, and the long swing of a smash carries the racket across towards its aim. Of the balls of those
 /// styles that a person missed altogether, three in five passed 0.3 to 0.45 from the racket; 0.35 to either side
-/// catches a third of the misses. A deeper box does not help a cut: at 0.55 deep a person's cuts meet the ball sooner
-/// in the pull, but more of them before the pull has begun, and 0.54 of them land against 0.56.
+/// catches a third of the misses. A deeper box does not help a short pull centred on the ball: at 0.55 deep a person's
+/// cuts meet the ball sooner in the pull, but more of them before the pull has begun, and 0.54 of them land against
+/// 0.56.
 inline constexpr Vec3 PlayerHitBox{0.7F, 1.6F, 0.4F};
 
 /// The height at which the rackets move, and of the plane on which the finger is followed.

@@ -22,6 +22,12 @@ constexpr float ReadyZ = -1.9F;
 constexpr float ShortBallDepth = 0.62F;
 constexpr float DropShotDepth = 1.8F;
 constexpr int TossFrames = 15;
+/// The cut lesson: "Start over the table, and pull back slowly as the ball bounces." The pull starts short of the
+/// table's end, or behind the bounce, far enough for the ball to have to catch the racket up; and a moment before the
+/// bounce, so that the racket is moving by the time that it does.
+constexpr float CutStartDepth = 1.2F;
+constexpr float CutLead = 0.1F;
+constexpr int CutHeadStartFrames = 15;
 
 constexpr std::array<std::pair<std::string_view, Player::Skill>, 3> NamedSkills{{
     {"practised", Player::Practised},
@@ -29,7 +35,7 @@ constexpr std::array<std::pair<std::string_view, Player::Skill>, 3> NamedSkills{
     {"person", Player::Person},
 }};
 
-/// A swing along the table, whose middle is meant to meet the ball.
+/// A swing along the table. Its middle is meant to meet the ball, but for a cut's, which begins as the ball bounces.
 struct Swing {
     float metres;
     int frames;
@@ -39,7 +45,7 @@ struct Swing {
 constexpr std::array<Swing, 9> Swings{{
     {0.7F, 12},
     {1.25F, 4},
-    {-0.3F, 20},
+    {-0.4F, 80},
     {0.45F, 8},
     {0, 12},
     {0, 12},
@@ -190,8 +196,8 @@ void Player::Return() {
     }
 }
 
-/// A stop is played off the bounce, a drop shot from well back, and the rest at the top of the bounce or behind the
-/// table, whichever comes first. Nothing for a ball that is going out.
+/// A stop is played off the bounce, and a cut begun there; a drop shot is played from well back, and the rest at the
+/// top of the bounce or behind the table, whichever comes first. Nothing for a ball that is going out.
 std::optional<Player::Meeting> Player::Foresee(Flight flight) const {
     constexpr float StanceDepth = 1.55F;
 
@@ -199,7 +205,7 @@ std::optional<Player::Meeting> Player::Foresee(Flight flight) const {
         const float depth = -flight.position.z;
         const bool reached = stroke_ == Stroke::Drop ? depth > DropShotDepth || flight.bounces > 1
                                                      : depth > StanceDepth || flight.velocity.y <= 0;
-        if (flight.bounces > 0 && (stroke_ == Stroke::Stop || reached)) {
+        if (flight.bounces > 0 && (stroke_ == Stroke::Stop || stroke_ == Stroke::Cut || reached)) {
             return Meeting{flight.time, flight.position};
         }
     }
@@ -214,13 +220,18 @@ void Player::Approach(const Meeting& meeting) {
     // A curve starts off straight, and is drawn towards the middle. A cut is pulled away from its aim.
     const float aimX = stroke_ == Stroke::Curve ? ball.x : aimX_;
     const float slope = (aimX - ball.x) / (AimDepth - ball.z);
-    const Vec2 half = Vec2(slope, 1) * metres * vigour_ / 2.0F;
-    const Vec2 middle{ball.x, ball.z - (stroke_ == Stroke::Stop ? 0 : RacketReach)};
-    const Vec2 from = OnScreen(middle.x - half.x, middle.y - half.y);
-    const Vec2 by = OnScreen(middle.x + half.x, middle.y + half.y) - from;
+    const Vec2 along = Vec2(slope, 1) * metres * vigour_;
+    const bool pulls = stroke_ == Stroke::Cut;
+    const float reach = stroke_ == Stroke::Stop ? 0 : RacketReach;
+    const Vec2 start =
+        pulls ? Vec2(ball.x, std::min(-CutStartDepth, meeting.position.z - reach - CutLead) + misplacement_.z)
+              : Vec2(ball.x, ball.z - reach) - along / 2.0F;
+    const Vec2 from = OnScreen(start.x, start.y);
+    const Vec2 by = OnScreen(start.x + along.x, start.y + along.y) - from;
     const int frames = Hand::SweepFrames(by, usualFrames, skill_.topSpeed);
 
-    const double swingTime = meeting.time + lateness_ - static_cast<float>(frames) * FrameSeconds / 2;
+    const float framesToMeeting = pulls ? CutHeadStartFrames : static_cast<float>(frames) / 2;
+    const double swingTime = meeting.time + lateness_ - framesToMeeting * FrameSeconds;
     if (Time::Now() + FrameSeconds < swingTime || !hand_.IsDown()) {
         hand_.Reach(from, skill_.handSpeed);
         return;
