@@ -13,9 +13,10 @@ namespace scenes::tuning {
 // The ball. The shots' forces are divided by its mass: a heavier ball sends the opponents' shots long, and a lighter
 // one drops a stop into the net. With more drag a drive falls short.
 inline constexpr float BallRadius = 0.02F;
-/// At 0.0028 a drop shot played off a ball that had sunk below the table top behind the end landed short on the
-/// player's own half; at 0.0026 a practised player lands 0.97 of its drop shots again, as it did over the higher net.
-inline constexpr float BallMass = 0.0026F;
+/// Not lighter: at 0.0026 more of the practised player's drop shots off balls that had sunk below the table top behind
+/// the end landed (0.98 against 0.96), but the opponents' shots landed more often too, and it won fewer points against
+/// the strongest opponents (0.44 against 0.51) and the `Speed` rows (0.91 against 0.94).
+inline constexpr float BallMass = 0.0028F;
 /// A curve is a short flick met at the top of the bounce or behind the end of the table, where a ball that bounced high
 /// is still rising, 1.2 to 1.25 up, 1.6 to 1.75 from the net. At 0.24 the drive that it leaves as fell into the net in
 /// one curve in eleven that a person made; with less drag it reaches the net sooner and clears it. A person's share of
