@@ -24,7 +24,7 @@ inline constexpr float BallMass = 0.0028F;
 /// must catch the racket while the racket still moves back, and a person's misplacement of the racket shifts that
 /// moment the less, the faster the ball closes. Such cuts rose to 0.63 at 0.16 and 0.75 at 0.05, but below 0.2 the
 /// practised player's stops and smashes go long, and at 0.05 most stops do. Played as the lesson teaches it, a slow
-/// pull begun over the table before the ball bounces, a person lands 0.85 of its cuts at 0.22.
+/// pull begun over the table before the ball bounces, a person lands 0.84 of its cuts at 0.22.
 inline constexpr float BallDrag = 0.22F;
 
 /// A drive off a ball above 1.15 goes into the net, so the bounce is kept low. It is not kept lower: at 0.65 a lob came
