@@ -309,10 +309,12 @@ Task<> PurchaseManagerBase<T>::Settle(StoreProduct product) {
 
 template <IPurchaseProduct T>
 void PurchaseManagerBase<T>::OnInitiatePurchaseSuccess(const ProductInfo& productInfo, bool report) {
-    if (report && Find(*productInfo.product) != nullptr) {
-        Log::Guarded([&] { SendSuccessLog(productInfo); });
-    } else if (report) {
-        Log::Error("the product {0} is no longer in the list", productInfo.product->definition.id);
+    if (report) {
+        if (Find(*productInfo.product) != nullptr) {
+            Log::Guarded([&] { SendSuccessLog(productInfo); });
+        } else {
+            Log::Error("the product {0} is no longer in the list", productInfo.product->definition.id);
+        }
     }
     engine::Invoke(successPurchaseAction, productInfo);
 }
