@@ -15,6 +15,9 @@ struct Report {
         }
     }
 
+    /// Adds another report's faults to these.
+    void TakeFaults(const Report& other) { faults.insert(faults.end(), other.faults.begin(), other.faults.end()); }
+
     nlohmann::ordered_json figures;
     /// Any of these fails the command.
     std::vector<std::string> faults;

@@ -32,7 +32,7 @@ Report ClimbLadder(const LadderOptions& options) {
     for (int match = 0; match < options.seeds; ++match) {
         const MatchRecord record = PlayWholeMatch(options.firstSeed + static_cast<std::uint64_t>(match), skill);
         report.Require(record.finished, fmt::format("match {} did not reach its result", match + 1));
-        report.faults.insert(report.faults.end(), record.faults.faults.begin(), record.faults.faults.end());
+        report.TakeFaults(record.faults);
         scores.push_back(record.score);
         for (const auto& [row, lives] : record.livesLost) {
             livesLost[row] += lives;

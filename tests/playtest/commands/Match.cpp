@@ -41,7 +41,7 @@ Report PlayOnce(const MatchOptions& options) {
                    {"digest", match.digest}}};
     report.Require(match.finished, "the match did not reach its result");
     report.Require(match.longestRally > 1, "no ball was ever returned");
-    report.faults.insert(report.faults.end(), match.faults.faults.begin(), match.faults.faults.end());
+    report.TakeFaults(match.faults);
     return report;
 }
 
