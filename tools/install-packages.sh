@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # usage: install-packages.sh SECTION...
 # Installs the packages in those sections of packages.txt that are missing. With none missing it needs no rights.
+# When apt cannot supply them, it stops with one line that says why and what to run.
 set -euo pipefail
 
 list=$(dirname "$0")/packages.txt
@@ -35,12 +36,38 @@ if ((EUID != 0)); then
     fi
     as_root=(sudo)
 fi
-# One unreachable source need not stop the installation from the others: apt-get then ends with 100. Any other failure
-# is sudo's refusal, which asking again would only repeat.
+# apt's messages go to a file, so that a stop below can give its cause in one line instead of a screenful.
+messages=$(mktemp -d)
+trap 'rm -rf "$messages"' EXIT
 status=0
-"${as_root[@]}" apt-get update -qq || status=$?
+"${as_root[@]}" apt-get update -qq --error-on=any 2> "$messages/update" || status=$?
+# apt-get ends with 100 when a list could not be fetched or the sources could not be read; any other failure is sudo's
+# refusal, which asking again would only repeat.
 if ((${#as_root[@]} > 0 && status != 0 && status != 100)); then
+    cat "$messages/update" >&2
     echo "That takes root, which sudo did not give. As root, run: apt-get install ${missing[*]}" >&2
     exit 1
 fi
+see_why="${as_root[*]}${as_root[*]:+ }apt-get update"
+# Only exact names: a name that apt does not know, such as g++, would otherwise be taken as a pattern.
+if ! known=$(apt-cache pkgnames 2> "$messages/cache"); then
+    reason=$(sed -n 's/^E: //p' "$messages/cache" | head -n 1)
+    reason=${reason:-$(head -n 1 "$messages/cache")}
+    echo "apt could not read the package sources: $reason. Mend that, then run: $see_why" >&2
+    exit 1
+fi
+mapfile -t unknown < <(printf '%s\n' "${missing[@]}" | grep -vxF -f <(printf '%s\n' "$known"))
+if ((${#unknown[@]} > 0 && status != 0)); then
+    echo "The package lists could not be fetched, so ${#unknown[@]} of the packages are unknown." \
+        "To see why, run: $see_why" >&2
+    exit 1
+fi
+if ((${#unknown[@]} > 0)); then
+    names=${unknown[*]}
+    ((${#unknown[@]} <= 4)) || names="${unknown[*]:0:3} and $((${#unknown[@]} - 3)) more"
+    echo "The package sources have no package named: $names. Add Debian 12's main to them, then run: $see_why" >&2
+    exit 1
+fi
+# A source that could not be reached need not stop the installation from the others, which have every package.
+cat "$messages/update" >&2
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # usage: check-install-packages.sh INSTALLER
-# Runs the package installer as a user who is not root, against stand-ins for dpkg-query, apt-get and sudo, and checks
-# what it says, what it asks apt-get to do and how it ends.
+# Runs the package installer as a user who is not root, against stand-ins for dpkg-query, apt-get, apt-cache and sudo,
+# and checks what it says, what it asks apt-get to do and how it ends. The stand-ins print what the real ones print on
+# Debian 12, shortened.
 set -euo pipefail
 
 installer=$(readlink -f "$1")
@@ -9,17 +10,62 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 mkdir "$scratch/bin"
-export PATH=$scratch/bin:$PATH CALLS=$scratch/calls
+export PATH=$scratch/bin:$PATH CALLS=$scratch/calls ASKED=$scratch/asked
 
-# Nothing is installed.
-printf '#!/bin/sh\nexit 1\n' > "$scratch/bin/dpkg-query"
-# apt-get writes down what it is asked, and its update may fail as it does when a source cannot be reached.
+# Writes down each package that it is asked about. Either all are installed or none is.
+cat > "$scratch/bin/dpkg-query" << 'END'
+#!/bin/sh
+for package; do :; done
+echo "$package" >> "$ASKED"
+[ -n "$INSTALLED" ] && echo " installed"
+END
+# SOURCES is how the package sources are: good; partial, where one source cannot be reached and the others have every
+# package; unreachable, on a bare system whose lists were never fetched; malformed, with a bad line; or unknown, where
+# they lack the package clang-16.
 cat > "$scratch/bin/apt-get" << 'END'
 #!/bin/sh
 echo "$*" >> "$CALLS"
-[ "$1" != update ] || [ -z "$UPDATE_FAILS" ] || exit 100
+if [ "$SOURCES" = malformed ]; then
+    echo "E: Malformed entry 1 in list file /etc/apt/sources.list (Suite)" >&2
+    echo "E: The list of sources could not be read." >&2
+    exit 100
+fi
+case $1 in
+update)
+    case $SOURCES in partial | unreachable) ;; *) exit 0 ;; esac
+    # A source that cannot be reached is only a warning, unless asked to count it as an error.
+    level=W status=0
+    case " $* " in *" --error-on=any "*) level=E status=100 ;; esac
+    url=http://deb.debian.org/debian/dists/bookworm/InRelease
+    echo "$level: Failed to fetch $url  Temporary failure resolving 'deb.debian.org'" >&2
+    echo "$level: Some index files failed to download. They have been ignored, or old ones used instead." >&2
+    exit $status ;;
+install)
+    status=0
+    for package; do
+        case $package in -* | install | env | DEBIAN_FRONTEND=*) continue ;; esac
+        apt-cache pkgnames | grep -qxF -- "$package" || { echo "E: Unable to locate package $package" >&2; status=100; }
+    done
+    exit $status ;;
+esac
 END
-# sudo gives root, or refuses as it does where it would need a password and has no terminal to ask for it.
+# Knows a bare system's packages and, unless the lists are missing, those that the installer asked dpkg-query about.
+cat > "$scratch/bin/apt-cache" << 'END'
+#!/bin/sh
+[ "$1" = pkgnames ] || { echo "E: this stand-in knows only pkgnames" >&2; exit 100; }
+if [ "$SOURCES" = malformed ]; then
+    echo "E: Malformed entry 1 in list file /etc/apt/sources.list (Suite)" >&2
+    echo "E: The list of sources could not be read." >&2
+    exit 100
+fi
+printf 'dpkg\ncoreutils\n'
+case $SOURCES in
+unreachable) ;;
+unknown) grep -vx clang-16 "$ASKED" ;;
+*) cat "$ASKED" ;;
+esac
+END
+# Gives root, or refuses as it does where it would need a password and has no terminal to ask for it.
 cat > "$scratch/bin/sudo" << 'END'
 #!/bin/sh
 [ -z "$SUDO_REFUSES" ] || { echo "sudo: a password is required" >&2; exit 1; }
@@ -32,25 +78,51 @@ if ((EUID == 0)); then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 
-fail() {
-    echo "FAILED: $1" >&2
-    cat "$scratch/out" >&2
-    exit 1
-}
+failures=0
+heading="Installing the missing packages: libgtest-dev libgmock-dev libssl-dev clang-format-16 clang-16"
+heading+=" libclang-rt-16-dev"
 
-# usage: run_installer STATUS   Runs the installer for one section, which must end with this status.
-run_installer() {
-    local status=0
+# usage: expect NAME STATUS CALLS [LINE...]   Runs the installer for one section with the environment set for this
+# case. It must end with STATUS, call apt-get for CALLS (their first words) and print one line for each pattern LINE,
+# in order and nothing more.
+expect() {
+    local name=$1 status=0 problems=() called
     install -m 666 /dev/null "$CALLS"
+    install -m 666 /dev/null "$ASKED"
     "${as_user[@]}" "$installer" check &> "$scratch/out" || status=$?
-    ((status == $1)) || fail "status $status, not $1"
+    ((status == $2)) || problems+=("it ended with $status, not $2")
+    called=$(cut -d ' ' -f 1 "$CALLS" | paste -sd ' ')
+    [[ $called == "$3" ]] || problems+=("it called apt-get for \"$called\", not \"$3\"")
+    shift 3
+    local lines
+    mapfile -t lines < "$scratch/out"
+    ((${#lines[@]} == $#)) || problems+=("it printed ${#lines[@]} lines, not $#")
+    local i=0 pattern
+    for pattern; do
+        [[ ${lines[i]-} =~ ^($pattern)$ ]] || problems+=("line $((i + 1)) is not /$pattern/")
+        ((i += 1))
+    done
+    if ((${#problems[@]} > 0)); then
+        ((failures += 1))
+        printf 'FAILED: %s: %s\n' "$name" "$(printf '%s; ' "${problems[@]}")" >&2
+        sed 's/^/    | /' "$scratch/out" >&2
+    fi
 }
 
-SUDO_REFUSES=1 run_installer 1
-(($(grep -c "password is required" "$scratch/out") == 1)) || fail "sudo was asked more than once"
-grep -q "As root, run: apt-get install libgtest-dev" "$scratch/out" || fail "no line that says what to do"
-[[ ! -s $CALLS ]] || fail "apt-get ran without root"
+INSTALLED=1 SUDO_REFUSES=1 expect "nothing missing needs no rights" 0 ""
+SUDO_REFUSES=1 SOURCES=good expect "sudo refuses" 1 "" "$heading" "sudo: a password is required" \
+    "That takes root, which sudo did not give\. As root, run: apt-get install libgtest-dev .*"
+SOURCES=good expect "a good installation goes ahead" 0 "update install" "$heading"
+grep -q -- "--yes --no-install-recommends libgtest-dev libgmock-dev" "$CALLS" ||
+    { echo "FAILED: a good installation did not ask for the missing packages" >&2; ((failures += 1)); }
+# What the unreachable source was is worth showing when the installation goes on without it.
+SOURCES=partial expect "one source that cannot be reached does not stop the others" 0 "update install" "$heading" \
+    "[WE]: Failed to fetch .*" "[WE]: Some index files failed to download.*"
+SOURCES=unreachable expect "the lists cannot be fetched" 1 "update" "$heading" \
+    "The package lists could not be fetched.*: sudo apt-get update"
+SOURCES=malformed expect "a malformed sources line" 1 "update" "$heading" \
+    "[^:]*: Malformed entry 1 in list file /etc/apt/sources\.list \(Suite\)\..*: sudo apt-get update"
+SOURCES=unknown expect "a package that the sources lack" 1 "update" "$heading" \
+    "[^:]*: clang-16\..*: sudo apt-get update"
 
-UPDATE_FAILS=1 run_installer 0
-[[ $(cut -d ' ' -f 1 "$CALLS" | paste -sd ' ') == "update install" ]] || fail "a failed update stopped the installation"
-grep -q -- "--yes --no-install-recommends libgtest-dev libgmock-dev" "$CALLS" || fail "not the missing packages"
+((failures == 0)) || exit 1
