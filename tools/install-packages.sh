@@ -49,13 +49,13 @@ if ((${#as_root[@]} > 0 && status != 0 && status != 100)); then
     exit 1
 fi
 see_why="${as_root[*]}${as_root[*]:+ }apt-get update"
-# Only exact names: a name that apt does not know, such as g++, would otherwise be taken as a pattern.
 if ! known=$(apt-cache pkgnames 2> "$messages/cache"); then
     reason=$(sed -n 's/^E: //p' "$messages/cache" | head -n 1)
     reason=${reason:-$(head -n 1 "$messages/cache")}
     echo "apt could not read the package sources: $reason. Mend that, then run: $see_why" >&2
     exit 1
 fi
+# Compared as exact names: apt-get would take a name that it does not know, such as g++, for a pattern.
 mapfile -t unknown < <(printf '%s\n' "${missing[@]}" | grep -vxF -f <(printf '%s\n' "$known"))
 if ((${#unknown[@]} > 0 && status != 0)); then
     echo "The package lists could not be fetched, so ${#unknown[@]} of the packages are unknown." \
