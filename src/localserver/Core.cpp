@@ -93,16 +93,17 @@ Core::Core(const Options& options, const Master& master, const engine::Clock& cl
 }
 
 /// A shared server's damaged data is left for its operator, since a new database would lock every player out. The
-/// player's own server starts afresh, since the player's progress is in the save.
+/// player's own server starts afresh, since the player's progress is in the save; so it also does where its file reads
+/// well but would refuse every login.
 std::unique_ptr<Database> Core::Open(const Options& options) {
     const std::string& file = options.databaseFile;
     try {
         auto database = std::make_unique<Database>(file);
-        if (!isPlayersOwn_ || database->IsSound()) {
+        if (!isPlayersOwn_ || (database->IsSound() && !database->RefusesWrites())) {
             return database;
         }
     } catch (const SQLite::Exception& error) {
-        if (!isPlayersOwn_ || !engine::TellsOfDamagedDatabase(error.getErrorCode())) {
+        if (!isPlayersOwn_ || !engine::TellsOfRefusedWrites(error)) {
             ThrowUnusable(file, error.what());
         }
     }
