@@ -4,6 +4,7 @@
 #include "engine/storage/DamagedFile.h"
 #include "engine/time/Clock.h"
 #include "localserver/IdGenerator.h"
+#include "localserver/UnusableData.h"
 #include "localserver/areas/HistoryArea.h"
 #include "localserver/areas/MainArea.h"
 #include "localserver/areas/PresentArea.h"
@@ -14,6 +15,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace localserver {
 namespace {
@@ -79,7 +81,8 @@ void Transact(Database& database, Work work) {
 }
 
 [[noreturn]] void ThrowUnusable(const std::string& file, std::string_view reason) {
-    throw engine::Failure(engine::Format("cannot use the server's data in {0}: {1}", file, reason));
+    throw UnusableData(std::filesystem::path(file).parent_path(),
+                       engine::Format("cannot use the server's data in {0}: {1}", file, reason));
 }
 
 } // namespace
