@@ -90,8 +90,8 @@ constexpr std::array ProbeWrites{
 };
 
 /// A trigger can quietly drop a write, which then changes nothing.
-void ExpectOneChange(SQLite::Statement&& statement) {
-    if (statement.exec() != 1) {
+void ExpectChange(SQLite::Statement&& statement) {
+    if (statement.exec() == 0) {
         throw SQLite::Exception("the server's data kept nothing of: " + statement.getQuery(), SQLITE_CONSTRAINT);
     }
 }
@@ -113,10 +113,10 @@ bool Database::IsSound() {
 
 bool Database::RefusesWrites() {
     return engine::RefusesWrites(*this, [this] {
-        ExpectOneChange(Query(ProbeAccount));
+        ExpectChange(Query(ProbeAccount));
         const std::int64_t account = getLastInsertRowid();
         for (const char* write : ProbeWrites) {
-            ExpectOneChange(Query(write, account));
+            ExpectChange(Query(write, account));
         }
     });
 }
