@@ -10,10 +10,10 @@ namespace {
 
 using Kitebase::Localization::Localization;
 
-std::string InPlayersLanguage(scenes::TextKey text, const std::string& keptAs) {
+std::string InPlayersLanguage(scenes::TextKey text, const std::string& path) {
     // Start-up switches to the same language, so doing it sooner changes nothing that the player sees.
     Localization::Initialize(Data::Language());
-    return engine::Format(Localization::GetText(text), keptAs);
+    return engine::Format(Localization::GetText(text), path);
 }
 
 } // namespace
@@ -24,6 +24,10 @@ std::string Save(const std::string& keptAs) {
 
 std::string Server(const std::string& keptAs) {
     return InPlayersLanguage(text::DamagedServerData, keptAs);
+}
+
+std::string ServerOffline(const std::string& folder) {
+    return InPlayersLanguage(text::ServerOffline, folder);
 }
 
 } // namespace app::DamageNotice

@@ -2,12 +2,14 @@
 
 #include <string>
 
-/// What the player reads at start when data that the game keeps was damaged, moved aside and begun anew: in the
-/// language of the first screen, which is the stored one, or else the one that a first start chooses. The run must be
-/// equipped, as it reads the save and the text table.
+/// What the player reads at start when data that the game keeps was damaged, moved aside and begun anew, or when the
+/// game's own server could not use its folder at all: in the language of the first screen, which is the stored one, or
+/// else the one that a first start chooses. The run must be equipped, as it reads the save and the text table.
 namespace app::DamageNotice {
 
 std::string Save(const std::string& keptAs);
 std::string Server(const std::string& keptAs);
+/// The game then plays on without rankings and presents.
+std::string ServerOffline(const std::string& folder);
 
 } // namespace app::DamageNotice

@@ -7,6 +7,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Failure.h"
+#include "localserver/UnusableData.h"
 #include "scenes/Program.h"
 #include "server/Url.h"
 
@@ -69,7 +70,7 @@ void DesktopGame::Open(const Options& options) {
     http_.emplace(serverUrl);
     assembly_.emplace(Assembly::Platform{clock_, *save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
     // Only now can the boxes read the player's language.
-    ReportDamagedData();
+    ReportDataTrouble();
 }
 
 void DesktopGame::Launch() {
@@ -101,10 +102,13 @@ bool DesktopGame::Play() {
     return true;
 }
 
-void DesktopGame::ReportDamagedData() const {
+void DesktopGame::ReportDataTrouble() const {
     if (const std::optional<std::string>& aside = save_->DamagedSavePath()) {
         Log::Notice("The save was damaged, so a new game begins. The old file is kept as {0}", *aside);
         Window::ShowWarning(DamageNotice::Save(*aside));
+    }
+    if (unusableServerFolder_) {
+        Window::ShowWarning(DamageNotice::ServerOffline(*unusableServerFolder_));
     }
     if (!localServer_) {
         return;
@@ -128,8 +132,11 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         return localServer_->Url();
     } catch (const engine::Failure& failure) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);
-        return {};
+        if (const auto* data = dynamic_cast<const localserver::UnusableData*>(&failure)) {
+            unusableServerFolder_ = data->Folder();
+        }
     }
+    return {};
 }
 
 } // namespace app

@@ -41,8 +41,8 @@ public:
 private:
     /// All that may fail once the log is open.
     void Open(const Options& options);
-    /// Tells the player of a save or server data that begins anew.
-    void ReportDamagedData() const;
+    /// Tells the player of a save or server data that begins anew, and of a server that could not use its folder.
+    void ReportDataTrouble() const;
     std::string ChooseServer(const std::string& urlOption);
 
     // In this order, so that each goes before what it uses.
@@ -56,6 +56,8 @@ private:
     std::optional<engine::SqlitePrefsStore> save_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::optional<localserver::LocalServer> localServer_;
+    /// Where the game's own server could not keep its data, so that the game runs offline.
+    std::optional<std::string> unusableServerFolder_;
     std::optional<engine::CurlHttpClient> http_;
     std::optional<Assembly> assembly_;
     engine::Run run_;

@@ -4,6 +4,7 @@
 #include "engine/storage/DamagedFile.h"
 #include "engine/time/Clock.h"
 #include "localserver/IdGenerator.h"
+#include "localserver/UnusableData.h"
 #include "localserver/areas/HistoryArea.h"
 #include "localserver/areas/MainArea.h"
 #include "localserver/areas/PresentArea.h"
@@ -14,6 +15,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace localserver {
 namespace {
@@ -79,7 +81,8 @@ void Transact(Database& database, Work work) {
 }
 
 [[noreturn]] void ThrowUnusable(const std::string& file, std::string_view reason) {
-    throw engine::Failure(engine::Format("cannot use the server's data in {0}: {1}", file, reason));
+    throw UnusableData(std::filesystem::path(file).parent_path(),
+                       engine::Format("cannot use the server's data in {0}: {1}", file, reason));
 }
 
 } // namespace
@@ -93,16 +96,17 @@ Core::Core(const Options& options, const Master& master, const engine::Clock& cl
 }
 
 /// A shared server's damaged data is left for its operator, since a new database would lock every player out. The
-/// player's own server starts afresh, since the player's progress is in the save.
+/// player's own server starts afresh, since the player's progress is in the save; so it also does where its file reads
+/// well but would refuse every login.
 std::unique_ptr<Database> Core::Open(const Options& options) {
     const std::string& file = options.databaseFile;
     try {
         auto database = std::make_unique<Database>(file);
-        if (!isPlayersOwn_ || database->IsSound()) {
+        if (!isPlayersOwn_ || (database->IsSound() && !database->RefusesWrites())) {
             return database;
         }
     } catch (const SQLite::Exception& error) {
-        if (!isPlayersOwn_ || !engine::TellsOfDamagedDatabase(error.getErrorCode())) {
+        if (!isPlayersOwn_ || !engine::TellsOfRefusedWrites(error)) {
             ThrowUnusable(file, error.what());
         }
     }

@@ -33,7 +33,7 @@ public:
         std::string body;
     };
 
-    /// The master and the clock must outlive the core. Throws `engine::Failure` when the database cannot be used.
+    /// The master and the clock must outlive the core. Throws `UnusableData` when the database cannot be used.
     Core(const Options& options, const Master& master, const engine::Clock& clock);
     ~Core();
 

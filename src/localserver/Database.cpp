@@ -1,6 +1,11 @@
 #include "localserver/Database.h"
 
+#include "engine/storage/DamagedFile.h"
+
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+#include <array>
 
 namespace localserver {
 namespace {
@@ -62,6 +67,35 @@ constexpr const char* Schema = R"(
     );
 )";
 
+/// Each kind of write that requests make, on a row that no request can reach: a new account, whose keys are one past
+/// the greatest, and rows of its own in the other tables.
+constexpr const char* ProbeAccount =
+    "INSERT INTO accounts (generate_id, public_id, name, language, created_at) "
+    "SELECT ifnull(max(generate_id), '') || '~', ifnull(max(public_id), '') || '~', '', '', 0 FROM accounts";
+constexpr std::array ProbeWrites{
+    "UPDATE accounts SET status = status, name = name, language = language, created_at = created_at, "
+    "delete_at = delete_at WHERE id = ?1",
+    "INSERT INTO history (account, kind, fields, received_at) VALUES (?1, '', '', 0)",
+    "DELETE FROM history WHERE account = ?1",
+    "INSERT INTO best_scores (period, account, score, reached_at) VALUES ('', ?1, 0, 0)",
+    "INSERT INTO best_scores (period, account, score, reached_at) VALUES ('', ?1, 1, 0) "
+    "ON CONFLICT DO UPDATE SET score = excluded.score, reached_at = excluded.reached_at",
+    "DELETE FROM best_scores WHERE account = ?1",
+    "INSERT INTO claimed_presents (account, present, item_id, count, title, description, claimed_at) "
+    "VALUES (?1, 0, 0, 0, '', '', 0)",
+    "DELETE FROM claimed_presents WHERE account = ?1",
+    "INSERT INTO purchases (transaction_id, account, product_id) "
+    "SELECT ifnull(max(transaction_id), '') || '~', ?1, '' FROM purchases",
+    "UPDATE purchases SET account = NULL WHERE account = ?1",
+};
+
+/// A trigger can quietly drop a write, which then changes nothing.
+void ExpectChange(SQLite::Statement&& statement) {
+    if (statement.exec() == 0) {
+        throw SQLite::Exception("the server's data kept nothing of: " + statement.getQuery(), SQLITE_CONSTRAINT);
+    }
+}
+
 } // namespace
 
 Database::Database(const std::string& path)
@@ -75,6 +109,16 @@ Database::Database(const std::string& path)
 
 bool Database::IsSound() {
     return execAndGet("PRAGMA quick_check(1)").getString() == "ok";
+}
+
+bool Database::RefusesWrites() {
+    return engine::RefusesWrites(*this, [this] {
+        ExpectChange(Query(ProbeAccount));
+        const std::int64_t account = getLastInsertRowid();
+        for (const char* write : ProbeWrites) {
+            ExpectChange(Query(write, account));
+        }
+    });
 }
 
 } // namespace localserver

@@ -15,6 +15,8 @@ public:
 
     /// False where some of the file is damaged, though the schema could be read.
     bool IsSound();
+    /// True where the file reads well but would refuse what requests write. Leaves it as it was.
+    bool RefusesWrites();
 
     template <class... Values>
     SQLite::Statement Query(const char* sql, const Values&... values) {

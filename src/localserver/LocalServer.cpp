@@ -6,6 +6,7 @@
 #include "localserver/Connection.h"
 #include "localserver/Core.h"
 #include "localserver/Form.h"
+#include "localserver/UnusableData.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -29,6 +30,12 @@ constexpr Connection::Limits Limits{.deadline = LocalServer::RequestDeadline, .p
 void SetSocketOptions(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+}
+
+engine::DataFolder OpenFolder(const std::string& path) try {
+    return engine::DataFolder(path);
+} catch (const engine::Failure& failure) {
+    throw UnusableData(path, failure.what());
 }
 
 /// Runs before any body is read.
@@ -66,7 +73,7 @@ class LocalServer::Listener {
 public:
     Listener(const Options& options, const engine::Clock& clock)
         : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
-          folder_(options.dataFolder),
+          folder_(OpenFolder(options.dataFolder)),
           core_({.databaseFile = folder_.PathOf("server.db"), .isPlayersOwn = options.isPlayersOwn}, master_, clock) {
         Configure();
         Bind(options.host, options.port);

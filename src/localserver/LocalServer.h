@@ -34,8 +34,8 @@ public:
         bool isPlayersOwn = false;
     };
 
-    /// Accepts requests once it returns. Throws `engine::Failure` when the master file, the data or the port cannot be
-    /// used. The clock must outlive the server.
+    /// Accepts requests once it returns. Throws `UnusableData` when the data folder or its database cannot be used, and
+    /// `engine::Failure` when the master file or the port cannot. The clock must outlive the server.
     LocalServer(const Options& options, const engine::Clock& clock);
     /// Finishes the requests under way.
     ~LocalServer();

@@ -26,7 +26,7 @@ TEST_F(DamagedDataNotice, SpeaksTheStoredLanguageOrElseTheOneThatAFirstStartTake
         {SystemLanguage::English, Language::Japanese, Language::Japanese},
         {SystemLanguage::Japanese, Language::English, Language::English},
     };
-    // Whatever the folder is called, it is shown as it stands.
+    // Whatever the file or folder is called, it is shown as it stands.
     const std::string keptAs = "/home/ゆき/{0}/save.db.damaged";
     for (const auto& [system, stored, shown] : cases) {
         save.saved.clear();
@@ -37,15 +37,19 @@ TEST_F(DamagedDataNotice, SpeaksTheStoredLanguageOrElseTheOneThatAFirstStartTake
         }
         const std::string saveText = DamageNotice::Save(keptAs);
         const std::string serverText = DamageNotice::Server(keptAs);
+        const std::string offlineText = DamageNotice::ServerOffline(keptAs);
         if (shown == Language::Japanese) {
             EXPECT_THAT(saveText, StartsWith("セーブデータが壊れていたため、\n"));
             EXPECT_THAT(serverText, StartsWith("ゲームに内蔵のサーバーのデータが壊れていたため、\n"));
+            EXPECT_THAT(offlineText, StartsWith("ゲームに内蔵のサーバーを起動できませんでした。\n"));
         } else {
             EXPECT_THAT(saveText, StartsWith("Your saved game was damaged, so a new one begins.\n"));
             EXPECT_THAT(serverText, StartsWith("The game's own server had damaged data,\n"));
+            EXPECT_THAT(offlineText, StartsWith("The game's own server could not start,\n"));
         }
-        EXPECT_THAT(saveText, EndsWith("\n" + keptAs));
-        EXPECT_THAT(serverText, EndsWith("\n" + keptAs));
+        for (const std::string& text : {saveText, serverText, offlineText}) {
+            EXPECT_THAT(text, EndsWith("\n" + keptAs));
+        }
         // A first start keeps the language that its first screen spoke.
         EXPECT_EQ(Data::Language(), shown);
     }

@@ -104,6 +104,14 @@ online Login
 stop TERM
 says game.out
 
+# Without a folder for its data, it cannot start, and the game plays on offline.
+rm -r "$data/server"
+echo "a file in its place" > "$data/server"
+start "$game"
+stop TERM
+says game.out "runs offline (cannot use the data folder $data/server"
+rm "$data/server"
+
 # An installation that lacks one file, which no first screen needs.
 prefix=$scratch/prefix
 mkdir -p "$prefix/bin" "$prefix/share"

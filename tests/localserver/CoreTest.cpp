@@ -5,6 +5,7 @@
 #include "engine/time/VirtualClock.h"
 #include "localserver/Database.h"
 #include "server/wire/msgpack/MessagePackSerializer.h"
+#include "support/AsNobody.h"
 #include "support/Bytes.h"
 #include "support/TemporaryFolder.h"
 
@@ -299,12 +300,25 @@ TEST_F(LocalServerCore, TheDamagedDataOfThePlayersOwnServerIsMovedAsideAndBegunA
     const std::string sound = folder.Read("sound");
     Execute("CREATE VIEW accounts AS SELECT 1 AS id");
     const std::string foreign = folder.Read("other");
+    // These two read well, but refuse what a login or a match would write.
+    const auto withTriggers = [&](const char* sql) {
+        folder.Write("other", sound);
+        Execute(sql);
+        return folder.Read("other");
+    };
+    const std::string frozen =
+        withTriggers("CREATE TRIGGER no_insert BEFORE INSERT ON accounts BEGIN SELECT RAISE(ABORT, 'read only'); END;"
+                     "CREATE TRIGGER no_update BEFORE UPDATE ON accounts BEGIN SELECT RAISE(ABORT, 'read only'); END");
+    const std::string forgetful =
+        withTriggers("CREATE TRIGGER deaf BEFORE INSERT ON best_scores BEGIN SELECT RAISE(IGNORE); END");
 
     const std::string cases[] = {
         "not a database at all",
         sound.substr(0, sound.size() / 2),
         std::string(sound).replace(4096, 4096, 4096, '\xFF'),
         foreign,
+        frozen,
+        forgetful,
     };
     for (const std::string& bytes : cases) {
         for (const bool isPlayersOwn : {false, true}) {
@@ -333,6 +347,36 @@ TEST_F(LocalServerCore, TheDamagedDataOfThePlayersOwnServerIsMovedAsideAndBegunA
     std::filesystem::create_directory(folder.PathOf("folder"));
     EXPECT_THROW(Core({.databaseFile = folder.PathOf("folder"), .isPlayersOwn = true}, master, clock), engine::Failure);
     EXPECT_TRUE(std::filesystem::is_directory(folder.PathOf("folder")));
+}
+
+TEST_F(LocalServerCore, ThePlayersOwnDatabaseIsMovedAsideWhenOnlyItsFileRefusesWrites) {
+    const support::TemporaryFolder server;
+    const std::string file = server.PathOf("server.db");
+    const auto open = [&](bool isPlayersOwn) {
+        return Core({.databaseFile = file, .isPlayersOwn = isPlayersOwn}, master, clock);
+    };
+    {
+        Core first = open(true);
+        AskOf<MainMpo>(first, "Main/Register", Device);
+    }
+    const std::string bytes = server.Read("server.db");
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+
+    const support::AsNobody nobody({server.Path(), file});
+    {
+        // A shared server's data is its operator's to look at, and its operator's to mend.
+        Core shared = open(false);
+        EXPECT_FALSE(shared.DamagedDataPath());
+        EXPECT_EQ(shared.Handle("/Android/Main/Register", Device).status, Status::InternalError);
+    }
+    // Once, and then no more.
+    for (const std::optional<std::string>& aside : {std::optional(server.PathOf("server.db.damaged")), {}}) {
+        Core own = open(true);
+        EXPECT_EQ(own.DamagedDataPath(), aside);
+        EXPECT_EQ(AskOf<MainMpo>(own, "Main/Register", Device).baseParam->error, "");
+    }
+    EXPECT_TRUE(server.Read("server.db.damaged") == bytes);
 }
 
 } // namespace

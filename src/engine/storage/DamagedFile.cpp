@@ -2,18 +2,47 @@
 
 #include "engine/core/Format.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+/// What SQLite may keep beside a database, named after it.
+constexpr std::array<std::string_view, 3> Companions{"-wal", "-shm", "-journal"};
+
+/// Where that cannot be told, the move itself will fail and say why.
+bool Exists(const std::string& path) {
+    std::error_code unknown;
+    return std::filesystem::exists(path, unknown);
+}
+
+/// Neither it nor a companion of that name is there.
+bool IsFree(const std::string& path) {
+    return !Exists(path) && std::ranges::none_of(Companions, [&](std::string_view companion) {
+        return Exists(path + std::string(companion));
+    });
+}
+
+} // namespace
 
 std::optional<std::string> MoveDamagedFileAside(const std::string& path, std::error_code& error) {
     std::string aside = path + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+    for (int number = 2; !IsFree(aside); ++number) {
         aside = Format("{0}.damaged-{1}", path, number);
     }
     std::filesystem::rename(path, aside, error);
+    for (const std::string_view companion : Companions) {
+        if (!error && Exists(path + std::string(companion))) {
+            std::filesystem::rename(path + std::string(companion), aside + std::string(companion), error);
+        }
+    }
     if (error) {
         return std::nullopt;
     }
@@ -22,6 +51,21 @@ std::optional<std::string> MoveDamagedFileAside(const std::string& path, std::er
 
 bool TellsOfDamagedDatabase(int sqliteCode) {
     return sqliteCode == SQLITE_CORRUPT || sqliteCode == SQLITE_NOTADB || sqliteCode == SQLITE_ERROR;
+}
+
+bool TellsOfRefusedWrites(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    // Only the plain code: the others of its kind blame the folder, or a lock file, and not the database.
+    return TellsOfDamagedDatabase(code) || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH ||
+           error.getExtendedErrorCode() == SQLITE_READONLY;
+}
+
+bool RefusesWrites(SQLite::Database& database, const std::function<void()>& writes) try {
+    const SQLite::Transaction transaction(database);
+    writes();
+    return false;
+} catch (const SQLite::Exception& error) {
+    return TellsOfRefusedWrites(error);
 }
 
 } // namespace engine

@@ -37,12 +37,6 @@ void EnsurePrivateFile(const std::string& path) {
     close(file);
 }
 
-/// Also a constraint or a type that we did not make, which refuses our rows.
-bool TellsOfDamage(const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
-    return TellsOfDamagedDatabase(code) || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
-}
-
 SQLite::Statement PrepareUpsert(const SQLite::Database& database) {
     return {database, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"};
 }
@@ -129,24 +123,21 @@ bool SqlitePrefsStore::Open() try {
     database_->exec("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
     return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok" && !RefusesWrites();
 } catch (const SQLite::Exception& error) {
-    if (!TellsOfDamage(error)) {
+    if (!TellsOfRefusedWrites(error)) {
         ThrowUnreadable(path_, error.what());
     }
     return false;
 }
 
-bool SqlitePrefsStore::RefusesWrites() try {
-    // A new key, a changed one and a deleted one, all taken back with the transaction.
-    constexpr std::string_view Probe = "\x01 can this save be written?";
-    const SQLite::Transaction transaction(*database_);
-    for (const std::optional<Value>& value :
-         {std::optional<Value>(0), std::optional<Value>("1"), std::optional<Value>()}) {
-        Write(*database_, {{std::string(Probe), value}});
-    }
-    return false;
-} catch (const SQLite::Exception& error) {
-    // No room or no lock to be had says nothing of the file. The flushes will try.
-    return TellsOfDamage(error);
+bool SqlitePrefsStore::RefusesWrites() {
+    // A new key, a changed one and a deleted one. Where the file is not to blame, the flushes will try.
+    return engine::RefusesWrites(*database_, [this] {
+        constexpr std::string_view Probe = "\x01 can this save be written?";
+        for (const std::optional<Value>& value :
+             {std::optional<Value>(0), std::optional<Value>("1"), std::optional<Value>()}) {
+            Write(*database_, {{std::string(Probe), value}});
+        }
+    });
 }
 
 void SqlitePrefsStore::MoveAside() {
