@@ -20,24 +20,25 @@ inline constexpr float BallMass = 0.0028F;
 /// A curve is a short flick met at the top of the bounce or behind the end of the table, where a ball that bounced high
 /// is still rising, 1.2 to 1.25 up, 1.6 to 1.75 from the net. At 0.24 the drive that it leaves as fell into the net in
 /// one curve in eleven that a person made; with less drag it reaches the net sooner and clears it. A person's share of
-/// curves rose from 0.84 to 0.87. Drag is no answer to a cut played as a short pull centred on the ball: the ball
+/// curves rose from 0.85 to 0.88. Drag is no answer to a cut played as a short pull centred on the ball: the ball
 /// must catch the racket while the racket still moves back, and a person's misplacement of the racket shifts that
 /// moment the less, the faster the ball closes. Such cuts rose to 0.63 at 0.16 and 0.75 at 0.05, but below 0.2 the
 /// practised player's stops and smashes go long, and at 0.05 most stops do. Played as the lesson teaches it, a slow
-/// pull begun over the table before the ball bounces, a person lands 0.84 of its cuts at 0.22.
+/// pull begun over the table before the ball bounces, a person lands 0.85 of its cuts at 0.22.
 inline constexpr float BallDrag = 0.22F;
 
 /// A drive off a ball above 1.15 goes into the net, so the bounce is kept low. It is not kept lower: at 0.65 a lob came
 /// down to a drive, but a stop then stayed so low on the far half that it bounced twice before the opponent came to it,
-/// and a person won three points in five against the strongest opponents.
+/// and a person won 0.28 of its points against the strongest opponents (0.19 here) and landed only 0.38 of its cuts
+/// (0.85 here).
 inline constexpr engine::BoxCollider::Surface TableSurface{.bounce = 0.745F, .friction = 0.015F};
 inline constexpr float TableThickness = 0.04F;
 /// Lower than a real net, which the flat drives of this game would not clear. The `Lob` and `DropShot` styles send the
 /// ball up at about 3.2 m/s; it lands 1.15 from the net (a lob) or 0.55 to 0.8 (a drop shot), rises again to 1.45 and
 /// is met on its way up at the end of the table, 1.2 to 1.35 high. A drive from there leaves at 0.6 m/s up and 3.4
 /// forward, and at 0.885 it ended in the net: a player who foresaw every flight exactly lost three points in four to
-/// those styles, and a person more than half. Over 0.84 a drive or a smash from up to about 1.25 passes, and the smash
-/// lesson teaches to smash a ball that bounces high.
+/// those styles, and a person lost 0.31 of its points to `Lob` and 0.42 to `DropShot` (0.21 and 0.33 here). Over 0.84 a
+/// drive or a smash from up to about 1.25 passes, and the smash lesson teaches to smash a ball that bounces high.
 inline constexpr float NetTop = 0.84F;
 /// Soft, so that a ball drops from it, while one that only clips the top can go on.
 inline constexpr engine::BoxCollider::Surface NetSurface{.bounce = 0.15F, .friction = 0.2F};

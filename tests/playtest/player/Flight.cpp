@@ -10,12 +10,7 @@ namespace models = scenes::models;
 
 void Flight::Advance() {
     constexpr float BounceHeight = models::TableTop + tuning::BallRadius;
-    // A pull back towards the hitter this strong is a cut's, which never stops the ball.
-    constexpr float CutPull = 0.5F;
 
-    if (pull.z > CutPull) {
-        velocity.z = std::min(velocity.z, -1.0F);
-    }
     velocity += (pull + glm::cross(velocity, Vec3(0, curve, 0))) * Time::FixedStep;
     velocity *= 1 - tuning::BallDrag * Time::FixedStep;
     const bool wasAbove = position.y >= BounceHeight;

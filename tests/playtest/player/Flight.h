@@ -5,7 +5,8 @@
 namespace playtest {
 
 /// What the eye makes of the ball at one moment, and can run forward in the mind. It knows how the ball bounces on the
-/// table and how the air slows it, but nothing of the net or of a cut's kick.
+/// table and how the air slows it, but nothing of the net or of a cut's kick; whatever else it has seen pull the ball,
+/// it takes to go on pulling as it did.
 struct Flight {
     /// On by one physics step.
     void Advance();
