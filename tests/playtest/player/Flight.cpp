@@ -11,7 +11,7 @@ namespace models = scenes::models;
 void Flight::Advance() {
     constexpr float BounceHeight = models::TableTop + tuning::BallRadius;
 
-    velocity += (pull + glm::cross(velocity, Vec3(0, curve, 0))) * Time::FixedStep;
+    velocity += pull * Time::FixedStep;
     velocity *= 1 - tuning::BallDrag * Time::FixedStep;
     const bool wasAbove = position.y >= BounceHeight;
     position += velocity * Time::FixedStep;

@@ -17,9 +17,8 @@ struct Flight {
     double time = 0;
     Vec3 position{0};
     Vec3 velocity{0};
-    /// What pulls the ball besides the air, as an acceleration, and its curve for each unit of speed.
+    /// What pulls the ball besides the air, as an acceleration: the fall, a cut's kick and a curve's swerve alike.
     Vec3 pull{0};
-    float curve = 0;
     /// On the player's half, since the opponent's shot.
     int bounces = 0;
     /// Which of the flights towards the player this is.
