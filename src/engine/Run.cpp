@@ -35,6 +35,7 @@ void Run::Launch(Program program) {
     }
     World::Current().StartNewComponents();
     ui::UpdateLayout();
+    Prefs::SetFramesRunning(true);
 }
 
 void Run::Frame(float unscaledSeconds) {
@@ -76,6 +77,7 @@ void Run::SetFocused(bool focused) {
 }
 
 void Run::Quit() {
+    Prefs::SetFramesRunning(false);
     World::Current().Broadcast([](Component& component) { component.OnQuit(); });
     Prefs::Flush();
 }
