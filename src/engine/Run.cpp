@@ -41,6 +41,7 @@ void Run::Launch(Program program) {
 void Run::Frame(float unscaledSeconds) {
     World& world = World::Current();
     Time::BeginFrame(unscaledSeconds, Scene::HasExclusive());
+    Prefs::FollowUp();
     Input::BeginFrame();
     ui::DispatchInput();
     while (Time::TakeFixedStep()) {

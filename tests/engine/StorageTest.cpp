@@ -86,9 +86,9 @@ protected:
         SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
     }
 
-    /// Whether a reader finds the number in the file within a few seconds.
-    bool SoonHolds(const std::string& key, int value) const {
-        for (int look = 0; look < 100; ++look) {
+    /// Whether a reader finds the number in the file within a few seconds, or within that many looks.
+    bool SoonHolds(const std::string& key, int value, int looks = 100) const {
+        for (int look = 0; look < looks; ++look) {
             SQLite::Database reader(path, SQLite::OPEN_READONLY, 1000);
             SQLite::Statement select(reader, "SELECT value FROM prefs WHERE key = ?1");
             select.bind(1, key);
@@ -250,8 +250,12 @@ TEST_F(SaveFile, DuringPlayAHoldDelaysTheSaveWithoutKeepingTheFrameWaiting) {
         EXPECT_FALSE(Prefs::Flush());
         EXPECT_FALSE(hold.Ended()) << "the frame waited for the other program";
         hold.AwaitEnd();
-        // What was under way reaches the file without another flush; what failed waits in memory for the next.
+        // Both reach the file without another flush: what failed follows what was under way, as frames go on.
         EXPECT_TRUE(SoonHolds("coins", Prefs::GetInt("coins")));
+        for (int frame = 0; frame < 300 && !SoonHolds("lives", Prefs::GetInt("lives"), 1); ++frame) {
+            Prefs::FollowUp();
+        }
+        EXPECT_TRUE(SoonHolds("lives", Prefs::GetInt("lives"), 1));
         EXPECT_TRUE(Prefs::Flush());
         EXPECT_FALSE(Prefs::KeepsFailing());
     }

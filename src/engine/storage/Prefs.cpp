@@ -70,6 +70,8 @@ struct State {
     std::optional<double> failingSince;
     bool keepsFailing = false;
     bool framesRunning = false;
+    /// A flush came while the one in the background went on, and was left to follow it.
+    bool followUpWanted = false;
 };
 
 /// Flushes that fail over a shorter time, as while a backup program reads the save, are not worth a word to the
@@ -207,6 +209,7 @@ bool Flush() {
     }
     if (!FinishFlush(FrameWait)) {
         Failed("the flush before is still waiting to be written", Now());
+        state->followUpWanted = true;
         return false;
     }
     if (state->changes.empty()) {
@@ -227,7 +230,17 @@ bool KeepsFailing() {
 }
 
 void BeginFlush() {
-    if (FinishFlush(std::chrono::milliseconds(0)) && !state->changes.empty()) {
+    if (!FinishFlush(std::chrono::milliseconds(0))) {
+        state->followUpWanted = true;
+    } else if (!state->changes.empty()) {
+        StartFlush();
+    }
+}
+
+void FollowUp() {
+    // A failure is tried again by the next flush, and not at once, which could keep a full disk busy.
+    if (FinishFlush(std::chrono::milliseconds(0)) && std::exchange(state->followUpWanted, false) &&
+        !state->changes.empty()) {
         StartFlush();
     }
 }

@@ -28,12 +28,15 @@ void SetString(std::string_view key, std::string value);
 /// holds the save, and then leaves the changes to a flush in the background.
 bool Flush();
 /// The same transaction, without keeping the frame waiting for the disk, nor for another program that holds the save
-/// for a while. The next flush of either kind takes in how it ended, and makes up for its failure; while it is still
-/// under way, the next changes wait.
+/// for a while. The next frame or flush takes in how it ended, and the next flush makes up for its failure. A flush
+/// that comes while it is still under way follows it.
 void BeginFlush();
 /// Once flushes have failed for some seconds, until one succeeds, which takes all that waited. A flush in the
-/// background counts when the next flush finds out how it ended.
+/// background counts when it has been taken in.
 bool KeepsFailing();
+/// Once a frame: takes in how a flush in the background ended, as soon as it has, and begins the one that waited for
+/// it, if any did.
+void FollowUp();
 /// Whether frames run, which no flush may keep waiting for long. Before the first frame and from the quit on, a flush
 /// waits for another program's hold as long as a flush in the background.
 void SetFramesRunning(bool running);
