@@ -104,8 +104,9 @@ hold() {
     done
 }
 
+# The boot count, which the game saves before its first frame.
 boots() {
-    sqlite3 "$data/save.db" "SELECT value FROM prefs WHERE key = 'RaUQGMj7xfjlXYm2zOAgtY5xcpV9nL6V'"
+    sqlite3 -cmd '.timeout 5000' "$data/save.db" "SELECT value FROM prefs WHERE key = 'RaUQGMj7xfjlXYm2zOAgtY5xcpV9nL6V'"
 }
 
 # A hold of a few seconds at start is waited for, is no failure, and the start is saved once it ends.

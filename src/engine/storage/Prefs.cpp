@@ -207,7 +207,7 @@ bool Flush() {
         FinishFlush(std::nullopt);
         return state->changes.empty() || (StartFlush() && FinishFlush(std::nullopt).value_or(false));
     }
-    if (!FinishFlush(FrameWait)) {
+    if (!FinishFlush(FrameWait).has_value()) {
         Failed("the flush before is still waiting to be written", Now());
         state->followUpWanted = true;
         return false;
@@ -230,7 +230,7 @@ bool KeepsFailing() {
 }
 
 void BeginFlush() {
-    if (!FinishFlush(std::chrono::milliseconds(0))) {
+    if (!FinishFlush(std::chrono::milliseconds(0)).has_value()) {
         state->followUpWanted = true;
     } else if (!state->changes.empty()) {
         StartFlush();
@@ -238,9 +238,11 @@ void BeginFlush() {
 }
 
 void FollowUp() {
-    // A failure is tried again by the next flush, and not at once, which could keep a full disk busy.
-    if (FinishFlush(std::chrono::milliseconds(0)) && std::exchange(state->followUpWanted, false) &&
-        !state->changes.empty()) {
+    if (!FinishFlush(std::chrono::milliseconds(0)).has_value()) {
+        return;
+    }
+    // Only a flush that was left to follow begins here, so that a failing disk is not kept busy.
+    if (std::exchange(state->followUpWanted, false) && !state->changes.empty()) {
         StartFlush();
     }
 }
