@@ -286,6 +286,8 @@ TEST_F(SaveFile, OnlyAFailureThatLastsIsToldOf) {
     }
     hold.Release();
     hold.AwaitEnd();
+    // The first that failed went on in the background, and is written first.
+    ASSERT_TRUE(SoonHolds("coins", 101));
     EXPECT_TRUE(Prefs::Flush());
     EXPECT_FALSE(Prefs::KeepsFailing());
     EXPECT_EQ(store.Load(), (Values{{"coins", Prefs::GetInt("coins")}}));
