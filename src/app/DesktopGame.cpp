@@ -2,11 +2,13 @@
 
 #include "app/DamageNotice.h"
 #include "app/FrameLoop.h"
+#include "app/HeldSaveNotice.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Failure.h"
+#include "engine/storage/FileHeld.h"
 #include "localserver/UnusableData.h"
 #include "scenes/Program.h"
 #include "server/Url.h"
@@ -40,6 +42,11 @@ int DesktopGame::Main(int count, const char* const* arguments) try {
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     return DesktopGame(std::get<Options>(command)).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const engine::FileHeld& held) {
+    // Worded for the player by `Open`: nothing has gone wrong with the game itself.
+    LogOutput::TellPlayer(held.what());
+    Window::ShowWarning(held.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     // Someone who started the game from a menu sees no terminal.
     LogOutput::TellPlayer(error.what());
@@ -64,7 +71,13 @@ void DesktopGame::Open(const Options& options) {
     engine::Assets::CheckComplete();
     window_.emplace();
     renderer_.emplace();
-    save_.emplace(dataFolder_.PathOf("save.db"));
+    const std::string savePath = dataFolder_.PathOf("save.db");
+    try {
+        save_.emplace(savePath);
+    } catch (const engine::FileHeld& held) {
+        Log::Info(held.what());
+        throw engine::FileHeld(HeldSaveNotice::Text(savePath, device_.Language()));
+    }
     audio_ = OpenAudio(clock_);
     const std::string serverUrl = ChooseServer(options.serverUrl);
     http_.emplace(serverUrl);

@@ -35,11 +35,13 @@ void Run::Launch(Program program) {
     }
     World::Current().StartNewComponents();
     ui::UpdateLayout();
+    Prefs::SetFramesRunning(true);
 }
 
 void Run::Frame(float unscaledSeconds) {
     World& world = World::Current();
     Time::BeginFrame(unscaledSeconds, Scene::HasExclusive());
+    Prefs::FollowUp();
     Input::BeginFrame();
     ui::DispatchInput();
     while (Time::TakeFixedStep()) {
@@ -76,6 +78,7 @@ void Run::SetFocused(bool focused) {
 }
 
 void Run::Quit() {
+    Prefs::SetFramesRunning(false);
     World::Current().Broadcast([](Component& component) { component.OnQuit(); });
     Prefs::Flush();
 }

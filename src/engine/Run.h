@@ -36,7 +36,7 @@ public:
     /// Pausing also flushes the stored settings.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
-    /// Tells the components, then flushes the stored settings.
+    /// Tells the components, then flushes the stored settings, waiting a while if another program holds the save.
     void Quit();
 
 private:

@@ -92,6 +92,46 @@ stop INT
 says game.out "runs silent" "save.db.damaged"
 logged "runs silent"
 
+# usage: hold SECONDS [EXCLUSIVE]   From now on another program, as a backup would, reads the save for that long, or
+# keeps out even readers.
+hold() {
+    rm -f "$scratch/held"
+    printf 'BEGIN %s;\nSELECT count(*) FROM prefs;\n.shell touch %s\n.shell sleep %s\nROLLBACK;\n' \
+        "${2:-}" "$scratch/held" "$1" | sqlite3 "$data/save.db" > /dev/null &
+    holder=$!
+    until [[ -e $scratch/held ]]; do
+        sleep 0.05
+    done
+}
+
+# The boot count, which the game saves before its first frame.
+boots() {
+    sqlite3 -cmd '.timeout 5000' "$data/save.db" "SELECT value FROM prefs WHERE key = 'RaUQGMj7xfjlXYm2zOAgtY5xcpV9nL6V'"
+}
+
+# A hold of a few seconds at start is waited for, is no failure, and the start is saved once it ends.
+for held in "2" "3 EXCLUSIVE"; do
+    before=$(boots)
+    hold $held
+    start "$game"
+    online Login
+    wait "$holder"
+    (($(boots) == before + 1)) || fail "the start under a hold of $held was not saved"
+    stop TERM
+    says game.out
+    ! grep -q "could not be saved" "$data/quillspar.log" || fail "a hold of $held failed a flush"
+done
+# One that outlasts the wait stops the game with a word of what to do, and leaves the save as it was.
+cp "$data/save.db" "$scratch/kept.db"
+aside=$(ls "$data" | grep -c damaged)
+hold 60 EXCLUSIVE
+status=0
+timeout 60 "$game" &> "$scratch/held.out" || status=$?
+kill "$holder"
+((status == 1)) || fail "status $status from a held save"
+grep -qF "Another program is using your saved game" "$scratch/held.out" || fail "a held save is not told as such"
+cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) == aside)) || fail "the held save was touched"
+
 # The game's own server begins anew when its data is damaged or lost, and takes back the account of the save.
 echo "not a database" > "$data/server/server.db"
 start "$game"

@@ -63,8 +63,9 @@ TEST_F(CoreTest, OnlyFlushedSettingsSurviveAndAFailedFlushIsTriedAgain) {
     EXPECT_EQ(Prefs::GetString("coins", "other type"), "other type");
 }
 
-TEST_F(CoreTest, SavingKeepsFailingFromTheSecondFailureInARowToTheNextSuccess) {
-    const auto flushed = [](void (*flush)()) {
+TEST_F(CoreTest, SavingKeepsFailingOnceFailuresHaveLastedAFewSecondsUntilTheNextSuccess) {
+    const auto flushed = [this](void (*flush)(), double secondsLater) {
+        clock.Advance(secondsLater);
         Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
         flush();
         return Prefs::KeepsFailing();
@@ -74,17 +75,19 @@ TEST_F(CoreTest, SavingKeepsFailingFromTheSecondFailureInARowToTheNextSuccess) {
     const auto inBackground = [] { Prefs::BeginFlush(); };
 
     save.diskFull = true;
-    EXPECT_FALSE(flushed(atOnce)) << "once alone is nothing to speak of";
+    EXPECT_FALSE(flushed(atOnce, 0)) << "once alone is nothing to speak of";
+    EXPECT_FALSE(flushed(atOnce, 0.25));
+    EXPECT_FALSE(flushed(inBackground, 4.5)) << "nor are failures over less than five seconds";
     save.diskFull = false;
-    EXPECT_FALSE(flushed(inBackground));
+    EXPECT_FALSE(flushed(inBackground, 1));
     save.diskFull = true;
-    EXPECT_FALSE(flushed(atOnce));
-    EXPECT_TRUE(flushed(inBackground));
-    EXPECT_TRUE(flushed(atOnce));
+    EXPECT_FALSE(flushed(atOnce, 1)) << "a success begins the count again";
+    EXPECT_FALSE(flushed(inBackground, 4));
+    EXPECT_TRUE(flushed(atOnce, 1));
     save.diskFull = false;
-    EXPECT_TRUE(flushed(inBackground));
-    EXPECT_FALSE(flushed(atOnce));
-    EXPECT_EQ(save.saved.at("coins"), PrefsStore::Value(7));
+    EXPECT_TRUE(flushed(inBackground, 10));
+    EXPECT_FALSE(flushed(atOnce, 0));
+    EXPECT_EQ(save.saved.at("coins"), PrefsStore::Value(9));
 }
 
 TEST_F(CoreTest, ADoubleTapWithinOneFrameIsSpreadOverFour) {

@@ -2,8 +2,11 @@
 #include "engine/core/Failure.h"
 #include "engine/core/RunLocal.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileHeld.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SqlitePrefsStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/VirtualClock.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 
@@ -14,8 +17,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -23,11 +30,74 @@ namespace {
 using Values = PrefsStore::Values;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using namespace std::chrono_literals;
+
+/// Another program's hold on the save, as a backup's: a read transaction, or an exclusive one that keeps out readers
+/// too. It stands from construction for the given time, or else until `Release`.
+class Hold {
+public:
+    enum class Kind { Read, Exclusive };
+
+    Hold(const std::string& path, Kind kind, std::chrono::milliseconds lasting = 1h)
+        : other_(path, SQLite::OPEN_READWRITE) {
+        other_.exec(kind == Kind::Read ? "BEGIN; SELECT count(*) FROM prefs" : "BEGIN EXCLUSIVE");
+        thread_ = std::thread([this, lasting] {
+            std::unique_lock lock(mutex_);
+            changed_.wait_for(lock, lasting, [this] { return released_; });
+            other_.exec("ROLLBACK");
+            ended_ = true;
+            changed_.notify_all();
+        });
+    }
+
+    ~Hold() {
+        Release();
+        thread_.join();
+    }
+
+    void Release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+    bool Ended() {
+        const std::lock_guard lock(mutex_);
+        return ended_;
+    }
+
+    void AwaitEnd() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return ended_; });
+    }
+
+private:
+    SQLite::Database other_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+    bool ended_ = false;
+    std::thread thread_;
+};
 
 class SaveFile : public testing::Test {
 protected:
     void Execute(const char* sql) const {
         SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+    }
+
+    /// Whether a reader finds the number in the file within a few seconds, or within that many looks.
+    bool SoonHolds(const std::string& key, int value, int looks = 100) const {
+        for (int look = 0; look < looks; ++look) {
+            SQLite::Database reader(path, SQLite::OPEN_READONLY, 1000);
+            SQLite::Statement select(reader, "SELECT value FROM prefs WHERE key = ?1");
+            select.bind(1, key);
+            if (select.executeStep() && select.getColumn(0).getInt() == value) {
+                return true;
+            }
+            std::this_thread::sleep_for(30ms);
+        }
+        return false;
     }
 
     support::TemporaryFolder folder;
@@ -125,6 +195,8 @@ TEST_F(SaveFile, AFlushInTheBackgroundIsCompletedOrMadeUpFor) {
     SqlitePrefsStore store(path);
     {
         const engine::Run run;
+        SystemClock clock;
+        Provide<Clock>(clock);
         Provide<PrefsStore>(store);
         Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value <> 'refused'))");
         Prefs::SetInt("coins", 1);
@@ -140,6 +212,85 @@ TEST_F(SaveFile, AFlushInTheBackgroundIsCompletedOrMadeUpFor) {
         Prefs::SetInt("coins", 3);
     }
     EXPECT_EQ(store.Load().at("coins"), PrefsStore::Value(2));
+}
+
+TEST_F(SaveFile, AHoldOfAFewSecondsAtStartIsWaitedFor) {
+    SqlitePrefsStore(path).Commit({{"coins", 100}});
+    for (const auto& [kind, lasting] : {std::pair(Hold::Kind::Read, 2s), std::pair(Hold::Kind::Exclusive, 3s)}) {
+        Hold hold(path, kind, lasting);
+        SqlitePrefsStore store(path);
+        EXPECT_FALSE(store.DamagedSavePath());
+        const engine::Run run;
+        SystemClock clock;
+        Provide<Clock>(clock);
+        Provide<PrefsStore>(store);
+        EXPECT_EQ(Prefs::GetInt("coins"), 100);
+        Prefs::SetInt("boots", Prefs::GetInt("boots") + 1);
+        // No frame has begun yet.
+        EXPECT_TRUE(Prefs::Flush());
+        EXPECT_TRUE(hold.Ended());
+        EXPECT_FALSE(Prefs::KeepsFailing());
+    }
+    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}, {"boots", 2}}));
+}
+
+TEST_F(SaveFile, DuringPlayAHoldDelaysTheSaveWithoutKeepingTheFrameWaiting) {
+    SqlitePrefsStore store(path);
+    store.Commit({{"coins", 100}});
+    const engine::Run run;
+    SystemClock clock;
+    Provide<Clock>(clock);
+    Provide<PrefsStore>(store);
+    Prefs::SetFramesRunning(true);
+    for (const Hold::Kind kind : {Hold::Kind::Read, Hold::Kind::Exclusive}) {
+        Hold hold(path, kind, 3s);
+        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+        Prefs::BeginFlush();
+        Prefs::SetInt("lives", Prefs::GetInt("lives") + 1);
+        EXPECT_FALSE(Prefs::Flush());
+        EXPECT_FALSE(hold.Ended()) << "the frame waited for the other program";
+        hold.AwaitEnd();
+        // Both reach the file without another flush: what failed follows what was under way, as frames go on.
+        EXPECT_TRUE(SoonHolds("coins", Prefs::GetInt("coins")));
+        for (int frame = 0; frame < 300 && !SoonHolds("lives", Prefs::GetInt("lives"), 1); ++frame) {
+            Prefs::FollowUp();
+        }
+        EXPECT_TRUE(SoonHolds("lives", Prefs::GetInt("lives"), 1));
+        EXPECT_TRUE(Prefs::Flush());
+        EXPECT_FALSE(Prefs::KeepsFailing());
+    }
+    EXPECT_EQ(store.Load(), (Values{{"coins", 102}, {"lives", 2}}));
+}
+
+TEST_F(SaveFile, OnlyAFailureThatLastsIsToldOf) {
+    SqlitePrefsStore store(path);
+    store.Commit({{"coins", 100}});
+    const engine::Run run;
+    VirtualClock clock;
+    Provide<Clock>(clock);
+    Provide<PrefsStore>(store);
+    Prefs::SetFramesRunning(true);
+    Hold hold(path, Hold::Kind::Read);
+    // Flushes that come as quickly as at start.
+    for (int coins = 101; coins <= 106; ++coins) {
+        Prefs::SetInt("coins", coins);
+        EXPECT_FALSE(Prefs::Flush());
+        EXPECT_FALSE(Prefs::KeepsFailing()) << "after " << clock.MonotonicSeconds() << " s";
+        clock.Advance(0.25);
+    }
+    for (int coins = 107; !Prefs::KeepsFailing(); ++coins) {
+        ASSERT_LT(clock.MonotonicSeconds(), 10);
+        Prefs::SetInt("coins", coins);
+        EXPECT_FALSE(Prefs::Flush());
+        clock.Advance(1);
+    }
+    hold.Release();
+    hold.AwaitEnd();
+    // The first that failed went on in the background, and is written first.
+    ASSERT_TRUE(SoonHolds("coins", 101));
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_FALSE(Prefs::KeepsFailing());
+    EXPECT_EQ(store.Load(), (Values{{"coins", Prefs::GetInt("coins")}}));
 }
 
 TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
@@ -193,11 +344,10 @@ TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
 
 TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
     SqlitePrefsStore(path).Commit({{"coins", 100}});
-    const auto open = [this] { SqlitePrefsStore store(path); };
+    const auto open = [this] { SqlitePrefsStore store(path, 100ms); };
     {
-        SQLite::Database other(path, SQLite::OPEN_READWRITE);
-        other.exec("BEGIN EXCLUSIVE");
-        EXPECT_THAT(open, ThrowsMessage<Failure>(HasSubstr("locked")));
+        const Hold endless(path, Hold::Kind::Exclusive);
+        EXPECT_THAT(open, ThrowsMessage<FileHeld>(HasSubstr("another program has held the save")));
     }
 
     // Permissions do not bind the superuser, so that one becomes nobody for a moment.
@@ -210,6 +360,7 @@ TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
     }
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}}));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
 TEST(DataFolder, IsMadeOnDemandAndHeldByOneAtATime) {

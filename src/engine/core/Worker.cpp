@@ -29,6 +29,11 @@ void Worker::Finish() {
     }
 }
 
+bool Worker::AwaitIdle(std::chrono::milliseconds longest) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, longest, [this] { return !work_; });
+}
+
 void Worker::Serve() {
     std::unique_lock lock(mutex_);
     while (true) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -21,6 +22,8 @@ public:
     void Begin(std::function<void()> work);
     /// Waits for the work in hand, if there is any, and throws what it threw.
     void Finish();
+    /// Waits at most that long for the work in hand. True when none is left, so that `Finish` returns at once.
+    bool AwaitIdle(std::chrono::milliseconds longest);
 
 private:
     void Serve();

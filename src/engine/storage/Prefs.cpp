@@ -4,8 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/time/Clock.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,15 +62,29 @@ struct State {
     PrefsStore::Changes changes;
     /// What the store is working on.
     PrefsStore::Changes underWay;
+    /// On the monotonic clock.
+    double underWayBegan = 0;
     Spares<PrefsStore::Values> spareValues;
     Spares<PrefsStore::Changes> spareChanges;
-    int failuresInARow = 0;
+    /// When the first flush that failed since the last success began.
+    std::optional<double> failingSince;
+    bool keepsFailing = false;
+    bool framesRunning = false;
+    /// A flush came while the one in the background went on, and was left to follow it.
+    bool followUpWanted = false;
 };
 
-/// A moment's lock by a backup program is not worth a word to the player.
-constexpr int FailuresThatKeepOn = 2;
+/// Flushes that fail over a shorter time, as while a backup program reads the save, are not worth a word to the
+/// player: the next flush will take what they had to write.
+constexpr double LastingFailureSeconds = 5;
+/// What a flush in a frame waits for the one in the background, which may be waiting for another program.
+constexpr std::chrono::milliseconds FrameWait{250};
 
 RunLocal<State> state;
+
+double Now() {
+    return Use<Clock>().MonotonicSeconds();
+}
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -83,17 +100,26 @@ void Set(std::string_view key, T value) {
     }
 }
 
-/// On a failure, what was under way counts as changed again, unless it has changed since.
+/// A flush that began then has failed.
+void Failed(const std::string& reason, double began) {
+    Log::Notice("The game could not be saved: {0}", reason);
+    if (!state->failingSince) {
+        state->failingSince = began;
+    } else if (!state->keepsFailing && began - *state->failingSince >= LastingFailureSeconds) {
+        state->keepsFailing = true;
+        Log::Notice("Saving keeps failing; what has not been saved waits in memory");
+    }
+}
+
+/// On a failure, what was under way counts as changed again, unless it has changed since. `began` is read only then,
+/// when it is not given.
 template <class Step>
-bool Attempt(Step step) {
+bool Attempt(Step step, std::optional<double> began = std::nullopt) {
     try {
         step();
         return true;
     } catch (const Failure& failure) {
-        Log::Notice("The game could not be saved: {0}", failure);
-        if (++state->failuresInARow == FailuresThatKeepOn) {
-            Log::Notice("Saving keeps failing; what has not been saved waits in memory");
-        }
+        Failed(failure.what(), began.value_or(Now()));
         state->changes.merge(state->underWay);
         state->spareChanges.Reclaim(state->underWay);
         return false;
@@ -101,16 +127,34 @@ bool Attempt(Step step) {
 }
 
 void Saved() {
-    if (std::exchange(state->failuresInARow, 0) >= FailuresThatKeepOn) {
+    state->failingSince.reset();
+    if (std::exchange(state->keepsFailing, false)) {
         Log::Info("Saving works again");
     }
 }
 
-void FinishFlush() {
-    if (!state->underWay.empty() && Attempt([] { state->store.FinishCommit(); })) {
+/// Takes in how the flush in the background ended, waiting for it at most `longest`: nothing while it goes on, else
+/// whether it succeeded, which it also does when there was none.
+std::optional<bool> FinishFlush(std::optional<std::chrono::milliseconds> longest) {
+    if (state->underWay.empty()) {
+        return true;
+    }
+    if (longest && !state->store.AwaitCommit(*longest)) {
+        return std::nullopt;
+    }
+    const bool succeeded = Attempt([] { state->store.FinishCommit(); }, state->underWayBegan);
+    if (succeeded) {
         Saved();
     }
     state->spareChanges.Reclaim(state->underWay);
+    return succeeded;
+}
+
+/// With nothing under way.
+bool StartFlush() {
+    state->underWay.swap(state->changes);
+    state->underWayBegan = Now();
+    return Attempt([] { state->store.BeginCommit(state->underWay); }, state->underWayBegan);
 }
 
 } // namespace
@@ -159,11 +203,21 @@ void SetString(std::string_view key, std::string value) {
 }
 
 bool Flush() {
-    FinishFlush();
+    if (!state->framesRunning) {
+        FinishFlush(std::nullopt);
+        return state->changes.empty() || (StartFlush() && FinishFlush(std::nullopt).value_or(false));
+    }
+    if (!FinishFlush(FrameWait).has_value()) {
+        Failed("the flush before is still waiting to be written", Now());
+        state->followUpWanted = true;
+        return false;
+    }
     if (state->changes.empty()) {
         return true;
     }
     if (!Attempt([] { state->store.Commit(state->changes); })) {
+        // So that it is written once the save can be written again, whether or not another flush comes.
+        StartFlush();
         return false;
     }
     Saved();
@@ -172,15 +226,29 @@ bool Flush() {
 }
 
 bool KeepsFailing() {
-    return state->failuresInARow >= FailuresThatKeepOn;
+    return state->keepsFailing;
 }
 
 void BeginFlush() {
-    FinishFlush();
-    if (!state->changes.empty()) {
-        state->underWay.swap(state->changes);
-        Attempt([] { state->store.BeginCommit(state->underWay); });
+    if (!FinishFlush(std::chrono::milliseconds(0)).has_value()) {
+        state->followUpWanted = true;
+    } else if (!state->changes.empty()) {
+        StartFlush();
     }
+}
+
+void FollowUp() {
+    if (!FinishFlush(std::chrono::milliseconds(0)).has_value()) {
+        return;
+    }
+    // Only a flush that was left to follow begins here, so that a failing disk is not kept busy.
+    if (std::exchange(state->followUpWanted, false) && !state->changes.empty()) {
+        StartFlush();
+    }
+}
+
+void SetFramesRunning(bool running) {
+    state->framesRunning = running;
 }
 
 } // namespace engine::Prefs

@@ -24,13 +24,21 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 
 /// Writes all changes in one durable transaction; it costs nothing when there are none. A failure is logged and gives
-/// false, and the next flush tries again.
+/// false, and the next flush tries again. While frames run, it waits no more than a moment for another program that
+/// holds the save, and then leaves the changes to a flush in the background.
 bool Flush();
-/// The same transaction, without keeping the frame waiting for the disk. The next flush of either kind waits for it,
-/// and logs and makes up for its failure.
+/// The same transaction, without keeping the frame waiting for the disk, nor for another program that holds the save
+/// for a while. The next frame or flush takes in how it ended, and the next flush makes up for its failure. A flush
+/// that comes while it is still under way follows it.
 void BeginFlush();
-/// From the second failed flush in a row to the next one that succeeds, which takes all that waited. A flush in the
-/// background counts when the next flush finds out how it ended.
+/// Once flushes have failed for some seconds, until one succeeds, which takes all that waited. A flush in the
+/// background counts when it has been taken in.
 bool KeepsFailing();
+/// Once a frame: takes in how a flush in the background ended, as soon as it has, and begins the one that waited for
+/// it, if any did.
+void FollowUp();
+/// Whether frames run, which no flush may keep waiting for long. Before the first frame and from the quit on, a flush
+/// waits for another program's hold as long as a flush in the background.
+void SetFramesRunning(bool running);
 
 } // namespace engine::Prefs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
     /// must stay as they are and nothing else may be asked of the store.
     virtual void BeginCommit(const Changes& changes) { Commit(changes); }
     virtual void FinishCommit() {}
+    /// Waits at most that long for the work between the halves. True when `FinishCommit` would not wait.
+    virtual bool AwaitCommit(std::chrono::milliseconds /*longest*/) { return true; }
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
 #include "engine/storage/DamagedFile.h"
+#include "engine/storage/FileHeld.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -19,8 +20,6 @@ namespace engine {
 namespace {
 
 constexpr int LongestText = 8 << 20;
-/// Long enough for a backup program to finish reading, short enough not to hang a frame.
-constexpr int BusyMilliseconds = 250;
 
 [[noreturn]] void ThrowUnreadable(const std::string& path, std::string_view reason) {
     throw Failure(Format("cannot open the save {0}: {1}", path, reason));
@@ -35,6 +34,13 @@ void EnsurePrivateFile(const std::string& path) {
     }
     fchmod(file, OwnerOnly);
     close(file);
+}
+
+/// Another connection has the lock that we waited for: busy is another program's, locked one of this process's.
+bool TellsOfHold(const SQLite::Exception& error) {
+    constexpr int PrimaryCode = 0xFF;
+    const int code = error.getErrorCode() & PrimaryCode;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 SQLite::Statement PrepareUpsert(const SQLite::Database& database) {
@@ -76,7 +82,8 @@ std::optional<PrefsStore::Value> ValueOf(const SQLite::Column& column) {
 
 } // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) {
+SqlitePrefsStore::SqlitePrefsStore(std::string path, std::chrono::milliseconds holdWait)
+    : path_(std::move(path)), holdWait_(holdWait) {
     if (Open()) {
         return;
     }
@@ -101,10 +108,22 @@ PrefsStore::Values SqlitePrefsStore::Load() try {
     }
     return values;
 } catch (const SQLite::Exception& error) {
+    if (TellsOfHold(error)) {
+        ThrowHeld(error);
+    }
     ThrowUnreadable(path_, error.what());
 }
 
-void SqlitePrefsStore::Commit(const Changes& changes) try {
+void SqlitePrefsStore::Commit(const Changes& changes) {
+    CommitWithin(changes, FrameWait);
+}
+
+void SqlitePrefsStore::BeginCommit(const Changes& changes) {
+    worker_.Begin([this, &changes] { CommitWithin(changes, holdWait_); });
+}
+
+void SqlitePrefsStore::CommitWithin(const Changes& changes, std::chrono::milliseconds holdWait) try {
+    database_->setBusyTimeout(static_cast<int>(holdWait.count()));
     SQLite::Transaction transaction(*database_);
     Write(*database_, changes);
     transaction.commit();
@@ -112,17 +131,16 @@ void SqlitePrefsStore::Commit(const Changes& changes) try {
     throw Failure(Format("{0}: {1}", path_, error));
 }
 
-void SqlitePrefsStore::BeginCommit(const Changes& changes) {
-    worker_.Begin([this, &changes] { Commit(changes); });
-}
-
 bool SqlitePrefsStore::Open() try {
     EnsurePrivateFile(path_);
-    database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE, BusyMilliseconds);
+    database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE, static_cast<int>(holdWait_.count()));
     // A rollback journal keeps the whole save in the one file, for whoever copies it.
     database_->exec("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
     return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok" && !RefusesWrites();
 } catch (const SQLite::Exception& error) {
+    if (TellsOfHold(error)) {
+        ThrowHeld(error);
+    }
     if (!TellsOfRefusedWrites(error)) {
         ThrowUnreadable(path_, error.what());
     }
@@ -138,6 +156,11 @@ bool SqlitePrefsStore::RefusesWrites() {
             Write(*database_, {{std::string(Probe), value}});
         }
     });
+}
+
+void SqlitePrefsStore::ThrowHeld(const SQLite::Exception& error) const {
+    const auto seconds = std::chrono::duration<double>(holdWait_).count();
+    throw FileHeld(Format("another program has held the save {0} for {1} s ({2})", path_, seconds, error.what()));
 }
 
 void SqlitePrefsStore::MoveAside() {

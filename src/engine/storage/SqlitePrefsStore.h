@@ -3,13 +3,15 @@
 #include "engine/core/Worker.h"
 #include "engine/storage/PrefsStore.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace SQLite {
 class Database;
-}
+class Exception;
+} // namespace SQLite
 
 namespace engine {
 
@@ -19,26 +21,38 @@ namespace engine {
 /// reads as absent.
 class SqlitePrefsStore final : public PrefsStore {
 public:
+    /// How long opening, and a commit that no frame waits for, wait for another program that holds the file: long
+    /// enough for a backup to copy it.
+    static constexpr std::chrono::milliseconds HoldWait{10000};
+    /// What a frame waits for it: long enough for a backup to read a small file, short enough to be but a stutter.
+    static constexpr std::chrono::milliseconds FrameWait{250};
+
     /// A damaged file is moved aside and a new one begun; so is one that reads well but would refuse every flush. One
-    /// that cannot be read, and so may well be sound, throws `Failure` and is left alone.
-    explicit SqlitePrefsStore(std::string path);
+    /// that another program holds for longer than `holdWait` throws `FileHeld`, and one that cannot be read throws
+    /// `Failure`; both may well be sound, and are left alone.
+    explicit SqlitePrefsStore(std::string path, std::chrono::milliseconds holdWait = HoldWait);
     ~SqlitePrefsStore() override;
 
     /// Where the damaged file went, if there was one.
     const std::optional<std::string>& DamagedSavePath() const { return damagedSavePath_; }
 
     Values Load() override;
+    /// Waits only a moment for another program, as a frame waits for it. The second half waits `holdWait`.
     void Commit(const Changes& changes) override;
     void BeginCommit(const Changes& changes) override;
     void FinishCommit() override { worker_.Finish(); }
+    bool AwaitCommit(std::chrono::milliseconds longest) override { return worker_.AwaitIdle(longest); }
 
 private:
     /// False when the file is damaged, also when it reads well but takes no write.
     bool Open();
     bool RefusesWrites();
     void MoveAside();
+    [[noreturn]] void ThrowHeld(const SQLite::Exception& error) const;
+    void CommitWithin(const Changes& changes, std::chrono::milliseconds holdWait);
 
     std::string path_;
+    std::chrono::milliseconds holdWait_;
     std::unique_ptr<SQLite::Database> database_;
     std::optional<std::string> damagedSavePath_;
     Worker worker_;

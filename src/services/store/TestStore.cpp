@@ -81,7 +81,8 @@ void TestStore::ConfirmPendingPurchase(const StoreProduct& product) {
 
 std::vector<StoreProduct> TestStore::OpenTransactions() {
     if (!file_) {
-        file_ = std::make_unique<engine::SqlitePrefsStore>(path_);
+        // It opens during play, where no frame may wait long for another program that holds the file.
+        file_ = std::make_unique<engine::SqlitePrefsStore>(path_, engine::SqlitePrefsStore::FrameWait);
     }
     open_ = file_->Load();
     std::vector<StoreProduct> products;
