@@ -79,8 +79,8 @@ if ((EUID == 0)); then
 fi
 
 failures=0
-heading="Installing the missing packages: libgtest-dev libgmock-dev libssl-dev clang-format-16 clang-16"
-heading+=" libclang-rt-16-dev"
+# The check section of the real list, which may grow.
+heading="Installing the missing packages: libgtest-dev libgmock-dev [^:]* clang-16 libclang-rt-16-dev"
 
 # usage: expect NAME STATUS CALLS [LINE...]   Runs the installer for one section with the environment set for this
 # case. It must end with STATUS, call apt-get for CALLS (their first words) and print one line for each pattern LINE,
