@@ -62,7 +62,8 @@ RequestFrame::State RequestFrame::JudgeHeaders(std::string_view received) {
                 bodyLength_ = 0;
             }
             break;
-        } else {
+        } else if (line.ends_with("\r\n")) {
+            // As the server's HTTP library does, a line that ends without a carriage return is skipped.
             TakeHeader(line);
         }
     }

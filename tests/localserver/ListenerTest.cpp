@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <latch>
 #include <thread>
 
@@ -45,6 +46,11 @@ sockaddr_in AddressOf(const std::string& url) {
 
 std::string NormalRequest() {
     return Head + std::to_string(Form.size()) + "\r\n\r\n" + Form;
+}
+
+std::string Hex(std::size_t number) {
+    std::array<char, 16> digits{};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number, 16).ptr};
 }
 
 class Socket {
@@ -129,6 +135,45 @@ struct Dripper {
     double heldFor = 0;
     std::jthread thread;
 };
+
+TEST(LocalServerOverSockets, AnswersEachKindOfRequestOnceItIsWhole) {
+    const support::TemporaryFolder folder;
+    const engine::VirtualClock clock;
+    const LocalServer server({.dataFolder = folder.PathOf("server")}, clock);
+    const std::string formHead = "POST /Android/Main/Register HTTP/1.1\r\nHost: localhost\r\n"
+                                 "Content-Type: application/x-www-form-urlencoded\r\n";
+    struct Case {
+        const char* what;
+        /// Sent one after another, a moment apart.
+        std::vector<std::string> pieces;
+        const char* reply;
+    };
+    const std::vector<Case> cases = {
+        {"a form in pieces",
+         {Head, std::to_string(Form.size()) + "\r\n\r\n", Form.substr(0, 9), Form.substr(9)},
+         "HTTP/1.1 200"},
+        {"a chunked form",
+         {formHead + "Transfer-Encoding: chunked\r\n\r\n", Hex(Form.size()) + "\r\n" + Form + "\r\n0\r\n\r\n"},
+         "HTTP/1.1 200"},
+        // Told to go on once, and not again when it is answered.
+        {"a form that waits to go on",
+         {formHead + "Expect: 100-continue\r\nContent-Length: " + std::to_string(Form.size()) + "\r\n\r\n", Form},
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
+        {"a body past the limit, refused at once", {Head + "99999\r\n\r\n"}, "HTTP/1.1 400"},
+        {"not a form", {"GET /Android/Main/Register HTTP/1.1\r\nHost: localhost\r\n\r\n"}, "HTTP/1.1 400"},
+        {"headers too long", {Head + "9\r\nCookie: " + std::string(9'000, 'c')}, "HTTP/1.1 431"},
+    };
+    for (const Case& test : cases) {
+        const Socket client(server.Url());
+        std::string received;
+        for (const std::string& piece : test.pieces) {
+            client.Send(piece);
+            client.Receive(50ms, received);
+        }
+        received += client.ReceiveAll(GiveUp);
+        EXPECT_THAT(received, StartsWith(test.reply)) << test.what;
+    }
+}
 
 TEST(LocalServerOverSockets, SlowClientsHoldUpNeitherOthersNorAShutdown) {
     const support::TemporaryFolder folder;
