@@ -175,10 +175,13 @@ void ConnectionLoop::TakeIn(int socket) {
     }
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     const auto now = Clock::now();
-    clients_.emplace(socket, Client{.number = admitted_++,
-                                    .frame = RequestFrame(limits_.request),
-                                    .deadline = now + limits_.deadline,
-                                    .heard = now});
+    auto [entry, isNew] = clients_.emplace(socket, Client{.number = admitted_++,
+                                                          .frame = RequestFrame(limits_.request),
+                                                          .deadline = now + limits_.deadline,
+                                                          .heard = now});
+    // A normal request has mostly come by now. Taken at once, it leaves room to spare before a crowd that arrives
+    // with it could push it out.
+    Receive(socket, entry->second);
 }
 
 void ConnectionLoop::Receive(int socket, Client& client) {
