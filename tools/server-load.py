@@ -60,7 +60,8 @@ async def normal_request(host, port):
     try:
         async def exchange():
             reader, writer = await asyncio.open_connection(host, port)
-            writer.write(HEAD + b"Content-Length: %d\r\n\r\n" % len(FORM) + FORM)
+            # Read to the end, even through a proxy that would keep the connection.
+            writer.write(HEAD + b"Connection: close\r\nContent-Length: %d\r\n\r\n" % len(FORM) + FORM)
             reply = await reader.read()
             writer.close()
             return reply
