@@ -62,6 +62,9 @@ public:
         const int result = connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
         EXPECT_TRUE(result == 0 || (isAtOnce && errno == EINPROGRESS));
     }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket() { close(descriptor_); }
 
     /// Waits for the connection, and then goes on blocking.
     bool AwaitConnected() const {
@@ -83,9 +86,6 @@ public:
         getsockopt(descriptor_, IPPROTO_TCP, TCP_INFO, &info, &length);
         return info.tcpi_total_retrans;
     }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() { close(descriptor_); }
 
     bool Send(std::string_view bytes) const {
         return send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
