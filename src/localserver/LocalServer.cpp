@@ -3,14 +3,14 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
 #include "engine/storage/DataFolder.h"
-#include "localserver/Connection.h"
+#include "localserver/ConnectionLoop.h"
 #include "localserver/Core.h"
+#include "localserver/Exchange.h"
 #include "localserver/Form.h"
 #include "localserver/UnusableData.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -19,12 +19,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Connections served at once. A client that is slow or silent holds one of them for a bounded time only, so a few
-/// such clients leave the rest free for everybody else.
+/// Requests answered at once. The loop gives them whole, so a worker never waits on a client.
 constexpr std::size_t WorkerThreads = 64;
-/// A form comes from a phone in well under a second. This is ample for a slow network, and half the shortest time-out
-/// of the game's requests. It also bounds how long a shutdown waits for a client.
-constexpr Connection::Limits Limits{.deadline = LocalServer::RequestDeadline, .patience = 1s};
+/// A form comes from a phone in well under a second. The deadline is ample for a slow network, and half the shortest
+/// time-out of the game's requests. It also bounds how long a shutdown waits for a client. A thousand connections that
+/// each hold a request of the largest size take some 40 MB.
+constexpr ConnectionLoop::Limits Limits{.deadline = LocalServer::RequestDeadline,
+                                        .patience = 1s,
+                                        .connections = 1'000,
+                                        .request = {.headerBytes = 8'192, .bodyBytes = Form::MaxBodyBytes}};
 
 /// The library's default would let a second server share the port unnoticed.
 void SetSocketOptions(socket_t socket) {
@@ -49,22 +52,56 @@ httplib::Server::HandlerResponse TurnAwayAllButForms(const httplib::Request& req
     return httplib::Server::HandlerResponse::Handled;
 }
 
-/// The library's own connections would give a client the read time-out afresh for every byte that it sends.
+/// Hands each connection that the library accepts straight to the loop, on the thread that accepted it.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+/// The library parses each request and calls the handlers, but the loop moves the bytes: the library's own
+/// connections would hold a worker for as long as a client takes to send.
 class HttpServer final : public httplib::Server {
+public:
+    HttpServer() : loop_(Limits, [this](ConnectionLoop::Request request) { Queue(std::move(request)); }) {
+        // The library takes the queue over.
+        new_task_queue = [] { return new AtOnce; };
+    }
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+    /// Call once the library has stopped listening.
+    ~HttpServer() override {
+        loop_.StopGathering();
+        workers_.shutdown();
+    }
+
+    /// The library's listen queue is 5 deep, so a burst of clients would find it full and try again a second later.
+    void DeepenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
     bool process_and_close_socket(socket_t socket) override {
-        bool isAnswered = false;
-        // Once the server has stopped, a connection that was still waiting is closed at once.
-        if (svr_sock_ != INVALID_SOCKET) {
-            Connection connection(socket, Limits);
-            bool isClosed = false;
-            // Each connection ends with its reply, so none is left to wait for at shutdown.
-            isAnswered = process_request(connection, true, isClosed, nullptr);
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return isAnswered;
+        loop_.Admit(socket);
+        return true;
     }
+
+    void Queue(ConnectionLoop::Request request) {
+        workers_.enqueue([this, request = std::move(request)]() mutable { Answer(std::move(request)); });
+    }
+
+    void Answer(ConnectionLoop::Request request) {
+        // Once the server has stopped, a request that was still queued is dropped at once.
+        if (svr_sock_ == INVALID_SOCKET) {
+            loop_.Drop(request.socket);
+            return;
+        }
+        Exchange exchange(request.socket, std::move(request.bytes), request.hasContinued);
+        bool isClosed = false;
+        process_request(exchange, true, isClosed, nullptr);
+        loop_.Reply(request.socket, exchange.TakeReply());
+    }
+
+    httplib::ThreadPool workers_{WorkerThreads};
+    ConnectionLoop loop_;
 };
 
 } // namespace
@@ -96,8 +133,6 @@ public:
 
 private:
     void Configure() {
-        // The library takes the pool over.
-        http_.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
         http_.set_socket_options(SetSocketOptions);
         http_.set_tcp_nodelay(true);
         http_.set_pre_routing_handler(TurnAwayAllButForms);
@@ -110,6 +145,7 @@ private:
         if (port < 0 || (wantedPort != 0 && !http_.bind_to_port(host, port))) {
             throw engine::Failure(engine::Format("cannot listen on {0}, port {1}", host, wantedPort));
         }
+        http_.DeepenListenQueue();
         const bool isIpv6 = host.find(':') != std::string::npos;
         url_ = engine::Format(isIpv6 ? "http://[{0}]:{1}" : "http://{0}:{1}", host, port);
     }

@@ -4,13 +4,17 @@
 #include "localserver/LocalServer.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
+#include <latch>
 #include <thread>
 
 namespace localserver {
@@ -21,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 using testing::StartsWith;
 
 constexpr double DeadlineSeconds = std::chrono::duration<double>(LocalServer::RequestDeadline).count();
+/// How long the game waits for a reply to a request that needs one.
+constexpr double GameTimeoutSeconds = 10;
 /// Far beyond any deadline of the server's, so that only a fault lets a client wait this long.
 constexpr auto GiveUp = 30s;
 
@@ -32,17 +38,54 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+sockaddr_in AddressOf(const std::string& url) {
+    return {.sin_family = AF_INET,
+            .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+std::string NormalRequest() {
+    return Head + std::to_string(Form.size()) + "\r\n\r\n" + Form;
+}
+
+std::string Hex(std::size_t number) {
+    std::array<char, 16> digits{};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number, 16).ptr};
+}
+
 class Socket {
 public:
-    explicit Socket(const std::string& url) : descriptor_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{.sin_family = AF_INET,
-                                  .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
-                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    /// With `isAtOnce`, it returns while the connection is still being made.
+    explicit Socket(const std::string& url, bool isAtOnce = false)
+        : descriptor_(::socket(AF_INET, SOCK_STREAM | (isAtOnce ? SOCK_NONBLOCK : 0), 0)) {
+        const sockaddr_in address = AddressOf(url);
+        const int result = connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        EXPECT_TRUE(result == 0 || (isAtOnce && errno == EINPROGRESS));
     }
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
     ~Socket() { close(descriptor_); }
+
+    /// Waits for the connection, and then goes on blocking.
+    bool AwaitConnected() const {
+        pollfd ready{.fd = descriptor_, .events = POLLOUT, .revents = 0};
+        if (poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(GiveUp).count())) != 1) {
+            return false;
+        }
+        int error = 0;
+        socklen_t length = sizeof(error);
+        getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &error, &length);
+        fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+        return error == 0;
+    }
+
+    /// How often this side has had to send something again, its first handshake included.
+    unsigned Retransmissions() const {
+        tcp_info info{};
+        socklen_t length = sizeof(info);
+        getsockopt(descriptor_, IPPROTO_TCP, TCP_INFO, &info, &length);
+        return info.tcpi_total_retrans;
+    }
 
     bool Send(std::string_view bytes) const {
         return send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -93,6 +136,45 @@ struct Dripper {
     std::jthread thread;
 };
 
+TEST(LocalServerOverSockets, AnswersEachKindOfRequestOnceItIsWhole) {
+    const support::TemporaryFolder folder;
+    const engine::VirtualClock clock;
+    const LocalServer server({.dataFolder = folder.PathOf("server")}, clock);
+    const std::string formHead = "POST /Android/Main/Register HTTP/1.1\r\nHost: localhost\r\n"
+                                 "Content-Type: application/x-www-form-urlencoded\r\n";
+    struct Case {
+        const char* what;
+        /// Sent one after another, a moment apart.
+        std::vector<std::string> pieces;
+        const char* reply;
+    };
+    const std::vector<Case> cases = {
+        {"a form in pieces",
+         {Head, std::to_string(Form.size()) + "\r\n\r\n", Form.substr(0, 9), Form.substr(9)},
+         "HTTP/1.1 200"},
+        {"a chunked form",
+         {formHead + "Transfer-Encoding: chunked\r\n\r\n", Hex(Form.size()) + "\r\n" + Form + "\r\n0\r\n\r\n"},
+         "HTTP/1.1 200"},
+        // Told to go on once, and not again when it is answered.
+        {"a form that waits to go on",
+         {formHead + "Expect: 100-continue\r\nContent-Length: " + std::to_string(Form.size()) + "\r\n\r\n", Form},
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
+        {"a body past the limit, refused at once", {Head + "99999\r\n\r\n"}, "HTTP/1.1 400"},
+        {"not a form", {"GET /Android/Main/Register HTTP/1.1\r\nHost: localhost\r\n\r\n"}, "HTTP/1.1 400"},
+        {"headers too long", {Head + "9\r\nCookie: " + std::string(9'000, 'c')}, "HTTP/1.1 431"},
+    };
+    for (const Case& test : cases) {
+        const Socket client(server.Url());
+        std::string received;
+        for (const std::string& piece : test.pieces) {
+            client.Send(piece);
+            client.Receive(50ms, received);
+        }
+        received += client.ReceiveAll(GiveUp);
+        EXPECT_THAT(received, StartsWith(test.reply)) << test.what;
+    }
+}
+
 TEST(LocalServerOverSockets, SlowClientsHoldUpNeitherOthersNorAShutdown) {
     const support::TemporaryFolder folder;
     const engine::VirtualClock clock;
@@ -115,22 +197,105 @@ TEST(LocalServerOverSockets, SlowClientsHoldUpNeitherOthersNorAShutdown) {
 
     const auto asked = Clock::now();
     const Socket normal(url);
-    normal.Send(Head + std::to_string(Form.size()) + "\r\n\r\n" + Form);
+    normal.Send(NormalRequest());
     const std::string reply = normal.ReceiveAll(LocalServer::RequestDeadline);
     EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
     // Before the deadline that lets the dripping ones go.
     EXPECT_LT(SecondsSince(asked), DeadlineSeconds);
 
-    // Nor does a shutdown wait for them longer than their deadline.
+    // They are let go at their deadline, and one whose headers came in time is told that its form is cut short.
+    const double heldAtMost = std::chrono::duration<double>(GiveUp).count() / 2;
+    for (const auto& dripper : drippers) {
+        dripper->thread.join();
+        EXPECT_LT(dripper->heldFor, heldAtMost);
+    }
+    EXPECT_THAT(drippers[0]->received, StartsWith("HTTP/1.1 400"));
+
+    // Nor does a shutdown wait for one under way longer than its deadline.
+    Dripper late(url, Head + "9999\r\n\r\n", std::string(9'999, 'p'));
+    std::this_thread::sleep_for(200ms);
     const auto stopped = Clock::now();
     server.reset();
     EXPECT_LT(SecondsSince(stopped), 2 * DeadlineSeconds);
-    for (const auto& dripper : drippers) {
-        dripper->thread.join();
-        EXPECT_LT(dripper->heldFor, std::chrono::duration<double>(GiveUp).count() / 2);
+    late.thread.join();
+    EXPECT_LT(late.heldFor, heldAtMost);
+}
+
+TEST(LocalServerOverSockets, TakesABurstOfConnectionsWithoutMakingAnyRetry) {
+    const support::TemporaryFolder folder;
+    const engine::VirtualClock clock;
+    const LocalServer server({.dataFolder = folder.PathOf("server")}, clock);
+
+    // From several threads, so that the connections come faster than one thread could take them.
+    constexpr int Threads = 4;
+    constexpr int Clients = 250;
+    std::vector<std::unique_ptr<Socket>> burst(Clients);
+    {
+        std::latch start(Threads);
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&, thread] {
+                start.arrive_and_wait();
+                for (int client = thread; client < Clients; client += Threads) {
+                    burst[client] = std::make_unique<Socket>(server.Url(), true);
+                }
+            });
+        }
     }
-    // One whose headers came in time is told that its form is cut short.
-    EXPECT_THAT(drippers[0]->received, StartsWith("HTTP/1.1 400"));
+    int answered = 0;
+    unsigned retransmissions = 0;
+    for (const auto& client : burst) {
+        ASSERT_TRUE(client->AwaitConnected());
+        // A connection that the server had no room for waits a whole second before it tries again.
+        retransmissions += client->Retransmissions();
+        client->Send(NormalRequest());
+    }
+    for (const auto& client : burst) {
+        answered += client->ReceiveAll(GiveUp).starts_with("HTTP/1.1 200") ? 1 : 0;
+    }
+    EXPECT_EQ(retransmissions, 0U);
+    EXPECT_EQ(answered, Clients);
+}
+
+/// Clients that send their headers at once and then one byte of their body every half second, from one thread.
+class DrippingCrowd {
+public:
+    DrippingCrowd(const std::string& url, int size)
+        : thread_([this, url, size](const std::stop_token& stop) {
+              std::vector<std::unique_ptr<Socket>> crowd;
+              for (int client = 0; client < size; ++client) {
+                  crowd.push_back(std::make_unique<Socket>(url));
+                  crowd.back()->Send(Head + "9999\r\n\r\n");
+              }
+              ready_.test_and_set();
+              ready_.notify_all();
+              while (!stop.stop_requested()) {
+                  for (const auto& client : crowd) {
+                      client->Send("p");
+                  }
+                  std::this_thread::sleep_for(500ms);
+              }
+          }) {
+        ready_.wait(false);
+    }
+
+private:
+    std::atomic_flag ready_;
+    std::jthread thread_;
+};
+
+TEST(LocalServerOverSockets, AnswersANormalRequestInTimeWhileACrowdDripsItsBodies) {
+    const support::TemporaryFolder folder;
+    const engine::VirtualClock clock;
+    const LocalServer server({.dataFolder = folder.PathOf("server")}, clock);
+    const DrippingCrowd crowd(server.Url(), 200);
+    std::this_thread::sleep_for(200ms);
+
+    const auto asked = Clock::now();
+    const Socket normal(server.Url());
+    normal.Send(NormalRequest());
+    EXPECT_THAT(normal.ReceiveAll(GiveUp), StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(SecondsSince(asked), GameTimeoutSeconds);
 }
 
 } // namespace

@@ -4,11 +4,22 @@
 #include "localserver/LocalServer.h"
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <iostream>
 
 namespace {
+
+/// Each connection takes a descriptor, and the usual soft limit of 1,024 is hardly more than the connections that the
+/// server holds at once.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 void Serve(const localserver::LocalServer::Options& options) {
     // Blocked before the server's threads start, so that these signals come to this thread alone.
@@ -39,6 +50,7 @@ int main(int argc, char** argv) try {
     command.add_option("--master", options.masterFile, "A master file to use in place of the game's own");
     CLI11_PARSE(command, argc, argv);
 
+    RaiseDescriptorLimit();
     Serve(options);
     return 0;
 } catch (const std::exception& error) {

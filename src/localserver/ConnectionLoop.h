@@ -1,0 +1,113 @@
+#pragma once
+
+#include "localserver/RequestFrame.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace localserver {
+
+/// One thread that moves the bytes of every client's connection, so that a worker never waits on a client. It gathers
+/// each request whole before handing it out, and sends the reply that comes back. A client that is slow or silent so
+/// holds a little memory for a bounded time, and no worker at all.
+///
+/// A request must be whole by a deadline, and a client that stays silent for a while is let go sooner; its reply then
+/// has as long again to be taken. When as many connections are held as the limit allows, the one that has been
+/// gathering its request the longest is let go to make room: a normal request is whole within moments, so it is
+/// rarely the one.
+class ConnectionLoop {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Limits {
+        /// For the whole request, and again for the whole reply.
+        Clock::duration deadline;
+        /// How long the client may stay silent, or leave its reply untaken, at any one time.
+        Clock::duration patience;
+        /// Held at once: gathering, being answered and sending.
+        std::size_t connections;
+        RequestFrame::Limits request;
+    };
+
+    struct Request {
+        int socket;
+        /// Whole, or as much of it as came by its deadline once its headers had come.
+        std::string bytes;
+        /// The client has been told to go on with its body.
+        bool hasContinued;
+    };
+
+    /// Given each request on the loop's thread. It must be answered with `Reply` or `Drop`, from any thread.
+    using Handler = std::function<void(Request)>;
+
+    ConnectionLoop(const Limits& limits, Handler handler);
+    ConnectionLoop(const ConnectionLoop&) = delete;
+    ConnectionLoop& operator=(const ConnectionLoop&) = delete;
+    /// Sends the replies under way, each within its deadline. Every request handed out must have been answered.
+    ~ConnectionLoop();
+
+    /// Takes over a connected socket, which it closes in the end.
+    void Admit(int socket);
+    /// Sends the reply to a request, and then closes its connection. An empty reply closes it at once.
+    void Reply(int socket, std::string reply);
+    void Drop(int socket) { Reply(socket, {}); }
+    /// Closes every connection whose request is still being gathered, and every one admitted later. Once it returns,
+    /// the handler is called no more.
+    void StopGathering();
+
+private:
+    enum class Phase { Gathering, Answering, Sending };
+
+    struct Client {
+        Phase phase = Phase::Gathering;
+        /// The order of admission.
+        std::uint64_t number;
+        RequestFrame frame;
+        /// The request, and then the reply.
+        std::string bytes;
+        std::size_t sent = 0;
+        bool hasContinued = false;
+        Clock::time_point deadline;
+        Clock::time_point heard;
+    };
+
+    void Run();
+    /// Takes what other threads have passed in. Returns false once the loop has nothing left to do.
+    bool TakeInbox();
+    void TakeIn(int socket);
+    void Receive(int socket, Client& client);
+    void Send(int socket, Client& client);
+    void HandOver(int socket, Client& client);
+    /// Lets a client go whose time is up.
+    void Expire(int socket, Client& client);
+    void StartSending(Client& client, std::string reply);
+    void Close(int socket);
+    void Wake() const;
+
+    Limits limits_;
+    Handler handler_;
+    int wake_;
+    std::unordered_map<int, Client> clients_;
+    std::uint64_t admitted_ = 0;
+    bool isGathering_ = true;
+
+    std::mutex mutex_;
+    std::vector<int> arrived_;
+    std::vector<std::pair<int, std::string>> replies_;
+    bool isToStopGathering_ = false;
+    bool hasStoppedGathering_ = false;
+    std::condition_variable stoppedGathering_;
+    bool isEnding_ = false;
+
+    /// Last, so that it starts once everything that it uses is there.
+    std::jthread thread_;
+};
+
+} // namespace localserver
