@@ -7,6 +7,7 @@
 #include "engine/storage/SqlitePrefsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/time/VirtualClock.h"
+#include "support/AsNobody.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 
@@ -350,13 +351,10 @@ TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
         EXPECT_THAT(open, ThrowsMessage<FileHeld>(HasSubstr("another program has held the save")));
     }
 
-    // Permissions do not bind the superuser, so that one becomes nobody for a moment.
-    constexpr uid_t Nobody = 65534;
-    const uid_t user = geteuid();
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    if (user != 0 || seteuid(Nobody) == 0) {
+    {
+        const support::AsNobody nobody({});
         EXPECT_THAT(open, ThrowsMessage<Failure>(HasSubstr("Permission denied")));
-        ASSERT_EQ(seteuid(user), 0);
     }
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}}));
