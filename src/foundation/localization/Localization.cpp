@@ -139,6 +139,10 @@ void Localization::SetMainLanguage(std::string_view languageName) {
     _mainLanguage = *language;
 }
 
+std::string_view Localization::TextIn(std::string_view key, Language language) const {
+    return TextOrKey(FindRow(key), static_cast<int>(language), key);
+}
+
 const Localization::KeyValue* Localization::FindRow(std::string_view key) const {
     const auto found = std::ranges::find(_data, key, &KeyValue::key);
     return found != _data.end() ? &*found : nullptr;

@@ -71,6 +71,8 @@ public:
     int GetLanguageIndex(std::string_view languageName) const;
     std::string_view MainLanguage() const;
     void SetMainLanguage(std::string_view languageName);
+    /// The key's text in that language, or the key itself; also for a table that the run does not hold.
+    std::string_view TextIn(std::string_view key, Language language) const;
     const std::vector<std::string>& Keys() const { return _keys; }
     const std::vector<KeyValue>& Rows() const { return _data; }
     std::size_t LabelCount() const { return _keyAndTextList.size(); }
