@@ -77,8 +77,6 @@ struct State {
 /// Flushes that fail over a shorter time, as while a backup program reads the save, are not worth a word to the
 /// player: the next flush will take what they had to write.
 constexpr double LastingFailureSeconds = 5;
-/// What a flush in a frame waits for the one in the background, which may be waiting for another program.
-constexpr std::chrono::milliseconds FrameWait{250};
 
 RunLocal<State> state;
 
@@ -207,7 +205,7 @@ bool Flush() {
         FinishFlush(std::nullopt);
         return state->changes.empty() || (StartFlush() && FinishFlush(std::nullopt).value_or(false));
     }
-    if (!FinishFlush(FrameWait).has_value()) {
+    if (!FinishFlush(PrefsStore::FrameWait).has_value()) {
         Failed("the flush before is still waiting to be written", Now());
         state->followUpWanted = true;
         return false;

@@ -11,6 +11,10 @@ namespace engine {
 /// Where the stored settings lie between runs. A run is provided with one, and game code reaches it through `Prefs`.
 class PrefsStore {
 public:
+    /// How long a frame may wait for another program that holds the stored settings: long enough for a backup to read a
+    /// small file, short enough to be but a stutter.
+    static constexpr std::chrono::milliseconds FrameWait{250};
+
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     /// A key without a value is to be deleted.

@@ -24,8 +24,6 @@ public:
     /// How long opening, and a commit that no frame waits for, wait for another program that holds the file: long
     /// enough for a backup to copy it.
     static constexpr std::chrono::milliseconds HoldWait{10000};
-    /// What a frame waits for it: long enough for a backup to read a small file, short enough to be but a stutter.
-    static constexpr std::chrono::milliseconds FrameWait{250};
 
     /// A damaged file is moved aside and a new one begun; so is one that reads well but would refuse every flush. One
     /// that another program holds for longer than `holdWait` throws `FileHeld`, and one that cannot be read throws
