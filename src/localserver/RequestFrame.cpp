@@ -1,5 +1,7 @@
 #include "localserver/RequestFrame.h"
 
+#include "engine/core/Strings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,14 +14,6 @@ bool IsSameText(std::string_view text, std::string_view other) {
     return std::ranges::equal(text, other, [](char left, char right) {
         return std::tolower(static_cast<unsigned char>(left)) == std::tolower(static_cast<unsigned char>(right));
     });
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
 }
 
 /// Reads as the server's HTTP library does: digits that do not begin the value count as none.
@@ -77,7 +71,7 @@ void RequestFrame::TakeHeader(std::string_view line) {
         return;
     }
     const std::string_view name = line.substr(0, colon);
-    const std::string_view value = Trimmed(line.substr(colon + 1));
+    const std::string_view value = engine::Trim(line.substr(colon + 1));
     if (!hasLength_ && IsSameText(name, "Content-Length")) {
         hasLength_ = true;
         bodyLength_ = LengthOf(value);
