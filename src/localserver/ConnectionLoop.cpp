@@ -127,8 +127,7 @@ bool ConnectionLoop::TakeInbox() {
         arrived.swap(arrived_);
         replies.swap(replies_);
         isEnding = isEnding_;
-        if (isToStopGathering_ && isGathering_) {
-            isGathering_ = false;
+        if (isToStopGathering_ && !hasStoppedGathering_) {
             std::erase_if(clients_, [](const auto& entry) {
                 if (entry.second.phase == Phase::Gathering) {
                     shutdown(entry.first, SHUT_RDWR);
@@ -155,7 +154,7 @@ bool ConnectionLoop::TakeInbox() {
 }
 
 void ConnectionLoop::TakeIn(int socket) {
-    if (!isGathering_) {
+    if (hasStoppedGathering_) {
         close(socket);
         return;
     }

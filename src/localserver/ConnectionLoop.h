@@ -96,12 +96,12 @@ private:
     int wake_;
     std::unordered_map<int, Client> clients_;
     std::uint64_t admitted_ = 0;
-    bool isGathering_ = true;
 
     std::mutex mutex_;
     std::vector<int> arrived_;
     std::vector<std::pair<int, std::string>> replies_;
     bool isToStopGathering_ = false;
+    /// Written by the loop alone, which may so read it without the lock.
     bool hasStoppedGathering_ = false;
     std::condition_variable stoppedGathering_;
     bool isEnding_ = false;
