@@ -34,8 +34,8 @@ public:
     TemporaryFolder dataFolder;
     FakeDevice device;
     DirectHttpClient http{clock};
-    /// The game server's address for the runs made from now on. Empty, the run has none, as when the game's own
-    /// server could not start.
+    /// The game server's address for the runs made from now on. When it is empty, a run has none, as when the
+    /// game's own server could not start.
     std::string serverUrl{DirectHttpClient::BaseUrl};
     /// Made anew for each run.
     std::optional<app::Assembly> assembly;
