@@ -24,6 +24,7 @@ public:
 
     /// Throws when the run has no such resource.
     static std::shared_ptr<Url> Instance();
+    /// Empty for a run without a server, which plays offline.
     static std::string Main();
 
     Environment _main;

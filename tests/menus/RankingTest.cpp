@@ -129,6 +129,28 @@ TEST_F(Ranking, EachFailureShowsTheErrorAndKeepsOnlyWhatTheServerAccepted) {
     EXPECT_EQ(Words("Own Row"), "-|Ace|-");
 }
 
+TEST_F(Ranking, WithoutAServerItSaysThatRankingsAreOfflineAndAsksForNothing) {
+    serverUrl.clear();
+    NewRun();
+    Data::SetUserName("Me");
+    LaunchAsRegular();
+    for (const bool registered : {false, true}) {
+        Data::SetIsOpenRanking(registered);
+        JumpTo(SceneName::Title);
+        Choose("Ranking");
+        ASSERT_TRUE(FindVisible("Ranking Dialog")) << registered;
+        EXPECT_THAT(Words("Ranking Dialog"), HasSubstr("Rankings are offline"));
+        for (const char* online :
+             {"RankingName Dialog", "ConnectionErrorTitle Dialog", "List", "Own Row", "MonthlyRanking", "ChangeName"}) {
+            EXPECT_FALSE(FindVisible(online)) << online << " " << registered;
+        }
+        Choose("Close");
+        EXPECT_FALSE(FindVisible("Ranking Dialog"));
+    }
+    EXPECT_EQ(http.Count("GetRanking") + http.Count("UpdateUser"), 0);
+    EXPECT_EQ(Data::UserName(), "Me");
+}
+
 TEST_F(Ranking, ANameAcceptedAfterTheTitleHasGoneIsStored) {
     LaunchAsRegular();
     Choose("Ranking");

@@ -44,7 +44,6 @@ bool GameStage::Reaches(SceneName scene, double limitSeconds) {
 }
 
 void GameStage::Equip() {
-    const std::string serverUrl(DirectHttpClient::BaseUrl);
     assembly.emplace(app::Assembly::Platform{clock, save, audio, http, device, dataFolder.Path(), serverUrl});
     // A load hook does this too, but most tests launch nothing.
     MessagePack::MessagePackSerializer::SetDefaultOptions(MessagePack::MessagePackSerializerOptions::WithRecords());

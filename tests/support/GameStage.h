@@ -34,6 +34,9 @@ public:
     TemporaryFolder dataFolder;
     FakeDevice device;
     DirectHttpClient http{clock};
+    /// The game server's address for the runs made from now on. When it is empty, a run has none, as when the
+    /// game's own server could not start.
+    std::string serverUrl{DirectHttpClient::BaseUrl};
     /// Made anew for each run.
     std::optional<app::Assembly> assembly;
 

@@ -62,6 +62,10 @@ void RankingPanel::OnStart() {
 }
 
 Task<> RankingPanel::Open() {
+    if (Url::Main().empty()) {
+        ShowOffline();
+        co_return;
+    }
     if (Data::IsOpenRanking()) {
         co_await ShowRanking();
         co_return;
@@ -101,6 +105,15 @@ Task<> RankingPanel::ClickNameDecide() {
     if (shown) {
         view.nameDialog->Close();
     }
+}
+
+void RankingPanel::ShowOffline() const {
+    // A run keeps its address, so the online parts need never come back.
+    for (const Node part : view.onlineParts) {
+        part.SetActive(false);
+    }
+    view.offlineNote.SetActive(true);
+    view.rankingDialog->Open();
 }
 
 Task<bool> RankingPanel::ShowRanking() {

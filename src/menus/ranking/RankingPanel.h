@@ -34,6 +34,9 @@ public:
         Ref<DialogOpenClose> nameDialog;
         Ref<ui::InputField> nameInput;
         Ref<ui::Button> nameDecideButton;
+        /// Stands in the ranking dialog while the run has no server, and `onlineParts` are hidden.
+        Node offlineNote;
+        std::vector<Node> onlineParts;
     };
 
     explicit RankingPanel(View view) : view(std::move(view)) {}
@@ -49,6 +52,8 @@ public:
     void OnStart() override;
 
 private:
+    /// Says that rankings are offline, with no request and no name to ask for.
+    void ShowOffline() const;
     /// Shows the ranking, which it fetches unless it has it. False when that fails.
     Task<bool> ShowRanking();
     /// Empty after a failure, which the player has been told of.

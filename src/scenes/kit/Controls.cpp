@@ -134,13 +134,17 @@ ListParts List(Node parent, float height, float spacing) {
     return list;
 }
 
-Node ListNote(const ListParts& list, TextKey text, Sprite icon) {
-    const Node note = Hidden(Fill(Column(list.root, 24, {.left = 24, .right = 24})));
+Node AreaNote(Node area, TextKey text, Sprite icon) {
+    const Node note = Fill(Column(area, 24, {.left = 24, .right = 24}));
     if (icon) {
         Picture(note, icon, Vec2(112), theme::Edge);
     }
     Label(note, text, {.color = theme::Mist});
     return Named(note, std::string(text.name));
+}
+
+Node ListNote(const ListParts& list, TextKey text, Sprite icon) {
+    return Hidden(AreaNote(list.root, text, icon));
 }
 
 void EmptyNote(const ListParts& list, TextKey text, Sprite icon) {

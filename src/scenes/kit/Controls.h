@@ -48,7 +48,9 @@ struct ListParts {
 ListParts ScrollArea(Node parent, float height);
 /// A scroll area whose content is a column that grows with its rows.
 ListParts List(Node parent, float height, float spacing = 12);
-/// A hidden message in the middle of a list, to stand in place of its rows.
+/// A message under an icon in the middle of an area, named after its text.
+Node AreaNote(Node area, TextKey text, Sprite icon = {});
+/// A hidden one in the middle of a list, to stand in place of its rows.
 Node ListNote(const ListParts& list, TextKey text, Sprite icon = {});
 /// One that shows itself while the list has no active row.
 void EmptyNote(const ListParts& list, TextKey text, Sprite icon = {});

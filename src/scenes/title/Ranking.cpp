@@ -16,6 +16,8 @@ constexpr Vec2 RowSize{592, 76};
 constexpr float RowGap = 8;
 /// The half row shows that there are more.
 constexpr float ListHeight = 6.5F * (RowSize.y + RowGap);
+/// Room for the warning and three lines of text below it.
+constexpr float OfflineHeight = 360;
 
 void BuildRow(Node row) {
     Sized(row, RowSize);
@@ -39,8 +41,7 @@ void BuildRow(Node row) {
                           .scoreText = score});
 }
 
-Ref<RecycleGridLayout> BuildRows(Node body) {
-    const ListParts list = ScrollArea(body, ListHeight);
+Ref<RecycleGridLayout> BuildRows(const ListParts& list) {
     EmptyNote(list, text::EmptyRanking, sprite::IconTrophy);
     const auto grid = list.content.Add<RecycleGridLayout>();
     grid->layout = RecycleGridLayout::Layout::Vertical;
@@ -51,8 +52,7 @@ Ref<RecycleGridLayout> BuildRows(Node body) {
     return grid;
 }
 
-Ref<RankingNode> BuildOwnRow(Node body) {
-    const Node column = Column(body, 6);
+Ref<RankingNode> BuildOwnRow(Node column) {
     Label(column, text::YourRank, style::Note);
     const Node row = column.AddChild("Own Row");
     BuildRow(row);
@@ -66,7 +66,14 @@ Action BuildRanking(Node canvas) {
     const Node tabs = Row(ranking.body, 12);
     const ButtonParts daily = Tab(tabs, text::DailyRanking, {});
     const ButtonParts monthly = Tab(tabs, text::MonthlyRanking, {});
-    const auto rows = BuildRows(ranking.body);
+    const ListParts list = ScrollArea(ranking.body, ListHeight);
+    const auto rows = BuildRows(list);
+    const Node offline = Hidden(Box(ranking.body, "Offline", {0, OfflineHeight}));
+    AreaNote(offline, text::RankingsOffline, sprite::IconWarning);
+    const Node ownRow = Column(ranking.body, 6);
+    const ButtonParts rename = Button(ranking.actions, text::ChangeName, {},
+                                      {.tone = Tone::Quiet, .textSize = 30, .icon = sprite::IconProfile});
+    Sized(Flex(rename, 0), {340, theme::SmallestHitArea});
 
     const DialogParts naming = Dialog(canvas, {.title = text::RankingName});
     Label(naming.body, text::RankingNameHint);
@@ -78,18 +85,18 @@ Action BuildRanking(Node canvas) {
                            .Add<RankingPanel>({.rankingDialog = ranking.openClose,
                                                .recycleGrid = rows,
                                                .nodeBase = rows->baseNode.Get<RankingNode>(),
-                                               .myNode = BuildOwnRow(ranking.body),
+                                               .myNode = BuildOwnRow(ownRow),
                                                .tabImages = {daily.plate, monthly.plate},
                                                .selectTabColor = theme::Blue,
                                                .unselectTabColor = theme::DeepBlue,
                                                .nameDialog = naming.openClose,
                                                .nameInput = input,
-                                               .nameDecideButton = decide.button});
+                                               .nameDecideButton = decide.button,
+                                               .offlineNote = offline,
+                                               .onlineParts = {tabs, list.root, ownRow, rename.root}});
     daily.button->onClick.Add(Bind(panel, &RankingPanel::ClickTypeTab, RankingType::Daily));
     monthly.button->onClick.Add(Bind(panel, &RankingPanel::ClickTypeTab, RankingType::Monthly));
-    const ButtonParts rename = Button(ranking.actions, text::ChangeName, Bind(panel, &RankingPanel::OpenNameInput),
-                                      {.tone = Tone::Quiet, .textSize = 30, .icon = sprite::IconProfile});
-    Sized(Flex(rename, 0), {340, theme::SmallestHitArea});
+    rename.button->onClick.Add(Bind(panel, &RankingPanel::OpenNameInput));
     input->onValueChanged.Add(Bind(panel, &RankingPanel::OnNameChanged));
     decide.button->onClick.Add(Bind(panel, &RankingPanel::ClickNameDecide));
     return Bind(panel, &RankingPanel::Open);

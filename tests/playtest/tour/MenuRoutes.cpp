@@ -203,6 +203,11 @@ void TourOffline(TourStage& tour) {
     tour.save.diskFull = false;
     tour.Await("SaveWorksAgainTitle Label", 0.5, SavesTwice);
     tour.Picture("save-works-again");
+
+    // A run with no server at all, as when the game's own could not start.
+    tour.serverUrl.clear();
+    Relaunch(tour);
+    tour.Visit("Ranking", "ranking-no-server");
 }
 
 void TourSettings(TourStage& tour) {
