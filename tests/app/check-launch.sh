@@ -133,6 +133,23 @@ kill "$holder"
 grep -qF "Another program is using your saved game" "$scratch/held.out" || fail "a held save is not told as such"
 cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) == aside)) || fail "the held save was touched"
 
+# A read-only save is told in the language that it holds, and the game ends with it as it was. Permissions bind the
+# superuser only as nobody, to whom the folder then goes for a while.
+as_player=()
+((EUID != 0)) || as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+owner=$(stat -c %u:%g "$scratch")
+sqlite3 "$data/save.db" "INSERT OR REPLACE INTO prefs VALUES ('hkE0iTTjPR7neRjmjEk6VxAn7SIhjnig', 0)"
+cp "$data/save.db" "$scratch/kept.db"
+((EUID != 0)) || chown -R nobody:nogroup "$scratch"
+chmod u-w "$data/save.db"
+status=0
+timeout 60 "${as_player[@]}" env HOME="$scratch/home" "$game" &> "$scratch/read-only.out" || status=$?
+chmod u+w "$data/save.db"
+((EUID != 0)) || chown -R "$owner" "$scratch"
+((status == 1)) || fail "status $status from a read-only save"
+grep -qF "セーブデータが読み取り専用" "$scratch/read-only.out" || fail "a read-only save is not told in its language"
+cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) == aside)) || fail "the read-only save was touched"
+
 # What only a desktop shows: the window, and the notices in it. This display has no fonts but its few built-in ones.
 mkdir "$scratch/fonts"
 Xvfb -displayfd 3 -nolisten tcp -fp "$scratch/fonts" -screen 0 720x1280x24 3> "$scratch/display" 2> /dev/null &
