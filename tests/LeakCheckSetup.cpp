@@ -8,9 +8,10 @@ int dlclose(void* /*library*/) {
     return 0;
 }
 
-/// Mesa loses the back buffer of a window that closes before its first frame.
+/// Mesa loses the back buffer of a window that closes before its first frame, and on a real display the session bus
+/// library that SDL opens keeps a buffer of its own.
 const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\n";
+    return "leak:_dri.so\nleak:libdbus-1.so\n";
 }
 
 const char* __lsan_default_options() {

@@ -1,26 +1,38 @@
 #include "app/DesktopGame.h"
 
-#include "app/DamageNotice.h"
 #include "app/FrameLoop.h"
-#include "app/HeldSaveNotice.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Failure.h"
 #include "engine/storage/FileHeld.h"
+#include "engine/storage/FileReadOnly.h"
 #include "localserver/UnusableData.h"
 #include "scenes/Program.h"
+#include "scenes/Texts.h"
 #include "server/Url.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <thread>
 
 namespace app {
 namespace {
 
 namespace Log = engine::Log;
+
+/// How long a save may take to open before the window says that the game waits: what no save that nobody holds takes.
+constexpr std::chrono::milliseconds QuietOpening{200};
+
+/// Worded for the player, who has read it in the window: nothing has gone wrong with the game itself.
+int Refused(const engine::Failure& refusal) {
+    LogOutput::TellPlayer(refusal.what());
+    return EXIT_FAILURE;
+}
 
 std::unique_ptr<engine::AudioDevice> OpenAudio(const engine::Clock& clock) {
     try {
@@ -43,10 +55,9 @@ int DesktopGame::Main(int count, const char* const* arguments) try {
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     return DesktopGame(std::get<Options>(command)).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const engine::FileHeld& held) {
-    // Worded for the player by `Open`: nothing has gone wrong with the game itself.
-    LogOutput::TellPlayer(held.what());
-    Window::ShowWarning(held.what());
-    return EXIT_FAILURE;
+    return Refused(held);
+} catch (const engine::FileReadOnly& readOnly) {
+    return Refused(readOnly);
 } catch (const std::exception& error) {
     // Someone who started the game from a menu sees no terminal.
     LogOutput::TellPlayer(error.what());
@@ -71,39 +82,89 @@ void DesktopGame::Open(const Options& options) {
     engine::Assets::CheckComplete();
     window_.emplace();
     renderer_.emplace();
-    const std::string savePath = dataFolder_.PathOf("save.db");
-    try {
-        save_.emplace(savePath);
-    } catch (const engine::FileHeld& held) {
-        Log::Info(held.what());
-        throw engine::FileHeld(HeldSaveNotice::Text(savePath, device_.Language()));
-    }
     audio_ = OpenAudio(clock_);
+    OpenSave(dataFolder_.PathOf("save.db"));
+    if (leftEarly_) {
+        return;
+    }
     const std::string serverUrl = ChooseServer(options.serverUrl);
     http_.emplace(serverUrl);
+    if (const std::vector<StartupNotice> notices = DataTrouble(); !notices.empty()) {
+        leftEarly_ = !NoticeRun(NoticePlatform(), save_->Load()).Tell(notices);
+        if (leftEarly_) {
+            return;
+        }
+    }
+    run_.emplace();
     assembly_.emplace(Assembly::Platform{clock_, *save_, *audio_, *http_, device_, dataFolder_.Path(), serverUrl});
-    // Only now can the boxes read the player's language.
-    ReportDataTrouble();
+}
+
+void DesktopGame::OpenSave(const std::string& path) {
+    using Opened = std::unique_ptr<engine::SqlitePrefsStore>;
+    std::packaged_task<Opened()> open([path] { return std::make_unique<engine::SqlitePrefsStore>(path); });
+    std::future<Opened> opened = open.get_future();
+    // A player who leaves meanwhile does not wait for it, nor for the hold.
+    std::thread(std::move(open)).detach();
+    const auto isOpened = [&opened] { return opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    if (opened.wait_for(QuietOpening) != std::future_status::ready) {
+        Log::Info("Waits for the save, which another program may hold");
+        leftEarly_ = !NoticeRun(NoticePlatform(), {}).WaitUntil(isOpened);
+        if (leftEarly_) {
+            return;
+        }
+    }
+    try {
+        save_ = opened.get();
+    } catch (const engine::FileHeld& held) {
+        Log::Info(held.what());
+        Refuse<engine::FileHeld>({text::HeldSave, path}, {});
+    } catch (const engine::FileReadOnly& readOnly) {
+        Log::Info(readOnly.what());
+        engine::PrefsStore::Values values;
+        try {
+            values = engine::SqlitePrefsStore::ReadOnly(path);
+        } catch (const engine::Failure& failure) {
+            Log::Info("The save cannot be read either, so the notice speaks the device's language ({0})", failure);
+        }
+        Refuse<engine::FileReadOnly>({text::ReadOnlySave, path}, std::move(values));
+    }
+}
+
+template <class Refusal>
+void DesktopGame::Refuse(const StartupNotice& notice, engine::PrefsStore::Values save) {
+    NoticeRun notices(NoticePlatform(), std::move(save));
+    const std::string text = notice.Text();
+    // However the player leaves it, the game cannot start.
+    static_cast<void>(notices.Tell({notice}));
+    throw Refusal(text);
+}
+
+NoticeRun::Platform DesktopGame::NoticePlatform() {
+    return {.clock = clock_, .audio = *audio_, .device = device_, .window = *window_, .renderer = *renderer_};
 }
 
 void DesktopGame::Launch() {
     engine::Screen::SetSize(window_->PixelSize());
-    run_.Launch(scenes::Program());
+    run_->Launch(scenes::Program());
     window_->Show();
 }
 
 bool DesktopGame::Play() {
+    if (leftEarly_) {
+        Log::Info("Ended in good order, before the game started");
+        return true;
+    }
     Launch();
     std::exception_ptr failure;
     try {
-        FrameLoop(run_, *window_, *renderer_).Play();
+        FrameLoop(*run_, *window_, *renderer_).Play();
     } catch (const std::exception& error) {
         // At the error level it stays out of the terminal, where `Main` tells it.
         Log::Error(error.what());
         failure = std::current_exception();
     }
     // Also when drawing fails, what the player has earned is saved.
-    run_.Quit();
+    run_->Quit();
     if (failure || engine::Application::IsAborted()) {
         Log::Error("Ended after a failure");
         if (failure) {
@@ -115,21 +176,23 @@ bool DesktopGame::Play() {
     return true;
 }
 
-void DesktopGame::ReportDataTrouble() const {
+std::vector<StartupNotice> DesktopGame::DataTrouble() const {
+    std::vector<StartupNotice> notices;
     if (const std::optional<std::string>& aside = save_->DamagedSavePath()) {
         Log::Notice("The save was damaged, so a new game begins. The old file is kept as {0}", *aside);
-        Window::ShowWarning(DamageNotice::Save(*aside));
+        notices.push_back({text::DamagedSave, *aside});
     }
     if (unusableServerFolder_) {
-        Window::ShowWarning(DamageNotice::ServerOffline(*unusableServerFolder_));
+        notices.push_back({text::ServerOffline, *unusableServerFolder_});
     }
     if (!localServer_) {
-        return;
+        return notices;
     }
     if (const std::optional<std::string>& aside = localServer_->DamagedDataPath()) {
         Log::Notice("The game's own server had damaged data, so it begins anew. The old file is kept as {0}", *aside);
-        Window::ShowWarning(DamageNotice::Server(*aside));
+        notices.push_back({text::DamagedServerData, *aside});
     }
+    return notices;
 }
 
 std::string DesktopGame::ChooseServer(const std::string& urlOption) {

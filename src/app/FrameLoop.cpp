@@ -34,11 +34,19 @@ FrameLoop::FrameLoop(engine::Run& run, Window& window, engine::Renderer& rendere
     : run_(run), window_(window), renderer_(renderer) {}
 
 void FrameLoop::Play() {
-    CatchQuitSignals();
     engine::Log::Info("Running on the {0} display driver", SDL_GetCurrentVideoDriver());
+    static_cast<void>(PlayUntil({}));
+}
+
+bool FrameLoop::PlayUntil(const std::function<bool()>& done) {
+    CatchQuitSignals();
     while (!Application::QuitRequested() && !signalled.exchange(false)) {
+        if (done && done()) {
+            return true;
+        }
         Turn();
     }
+    return false;
 }
 
 void FrameLoop::Turn() {

@@ -3,6 +3,7 @@
 #include "app/FramePacer.h"
 #include "app/InputTranslator.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
 
     /// Returns when the game quits, the window is closed, or SIGINT or SIGTERM arrives.
     void Play();
+    /// The same, but also once the condition holds, which it tests before each turn; true only then.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& done);
     /// Waits for the next frame to fall due, takes the events, and plays and draws; or idles while minimised.
     void Turn();
 

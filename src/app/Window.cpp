@@ -29,12 +29,6 @@ bool HasRealDisplay() {
     return name != "offscreen" && name != "dummy" && name != "evdev";
 }
 
-void ShowMessage(Uint32 kind, const std::string& text) {
-    if (HasRealDisplay()) {
-        SDL_ShowSimpleMessageBox(kind, services::Product::Name, text.c_str(), nullptr);
-    }
-}
-
 void SetHints() {
     SDL_SetHint(SDL_HINT_APP_NAME, services::Product::Name);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -100,12 +94,15 @@ void Window::SetTextInputArea(const std::optional<engine::Rect>& area) {
     textInputArea_ = area;
 }
 
-void Window::ShowWarning(const std::string& text) {
-    ShowMessage(SDL_MESSAGEBOX_WARNING, text);
+bool Window::CanBeSeen() const {
+    return HasRealDisplay();
 }
 
 void Window::ShowFailure(const std::string& text) {
-    ShowMessage(SDL_MESSAGEBOX_ERROR, "The game has to stop:\n\n" + text);
+    if (HasRealDisplay()) {
+        const std::string message = "The game has to stop:\n\n" + text;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, services::Product::Name, message.c_str(), nullptr);
+    }
 }
 
 void Window::FitToDesktop() const {

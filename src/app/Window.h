@@ -25,9 +25,11 @@ public:
     /// Takes typing, with the input method's list beside the given screen rectangle; or stops taking it.
     void SetTextInputArea(const std::optional<engine::Rect>& area);
 
-    /// Waits for the player to dismiss it, unless there is no display to show it on.
-    static void ShowWarning(const std::string& text);
-    /// The same for why the game has to stop. It needs no window, and shows nothing without a desktop.
+    /// False where it is drawn for nobody, as under tests.
+    bool CanBeSeen() const;
+
+    /// Waits for the player to dismiss why the game has to stop, unless there is no display to show it on. It needs no
+    /// window, and shows nothing without a desktop.
     static void ShowFailure(const std::string& text);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "foundation/data/Data.h"
 #include "foundation/dialog/SaveNotice.h"
 #include "foundation/localization/FontManager.h"
 #include "foundation/localization/Localization.h"
@@ -20,6 +21,7 @@
 #include "scenes/shop/PurchaseSheet.h"
 #include "scenes/startup/ConsentScene.h"
 #include "scenes/startup/MainScene.h"
+#include "scenes/startup/NoticeScene.h"
 #include "scenes/startup/UpdatePrompt.h"
 #include "scenes/stats/PlayDataScene.h"
 #include "scenes/title/TitleScene.h"
@@ -68,6 +70,13 @@ engine::Run::Program Program() {
                 AppQuitWatcher::Initialize,
                 AndroidApiLevel::Initialize,
             },
+    };
+}
+
+engine::Run::Program NoticeProgram() {
+    return {
+        .scenes = {engine::Blueprint{"Notices", BuildNoticeScene}},
+        .loadHooks = {[] { Kitebase::Localization::Localization::Initialize(Data::Language()); }},
     };
 }
 

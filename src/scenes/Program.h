@@ -9,5 +9,7 @@ void RegisterResources();
 
 /// The game's scenes and load hooks.
 engine::Run::Program Program();
+/// The one scene that stands before the game's while it cannot start yet, in the player's language.
+engine::Run::Program NoticeProgram();
 
 } // namespace scenes

@@ -6,7 +6,8 @@ set -euo pipefail
 game=$1
 scratch=$(mktemp -d)
 running=
-trap '[[ -z $running ]] || kill -KILL "$running" 2> /dev/null; rm -rf "$scratch"' EXIT
+xserver=
+trap '[[ -z $running ]] || kill -KILL "$running" 2> /dev/null; [[ -z $xserver ]] || kill "$xserver"; rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/home
 data=$XDG_DATA_HOME/quillspar
 
@@ -131,6 +132,85 @@ kill "$holder"
 ((status == 1)) || fail "status $status from a held save"
 grep -qF "Another program is using your saved game" "$scratch/held.out" || fail "a held save is not told as such"
 cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) == aside)) || fail "the held save was touched"
+
+# A read-only save is told in the language that it holds, and the game ends with it as it was. Permissions bind the
+# superuser only as nobody, to whom the folder then goes for a while.
+as_player=()
+((EUID != 0)) || as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+owner=$(stat -c %u:%g "$scratch")
+sqlite3 "$data/save.db" "INSERT OR REPLACE INTO prefs VALUES ('hkE0iTTjPR7neRjmjEk6VxAn7SIhjnig', 0)"
+cp "$data/save.db" "$scratch/kept.db"
+((EUID != 0)) || chown -R nobody:nogroup "$scratch"
+chmod u-w "$data/save.db"
+status=0
+timeout 60 "${as_player[@]}" env HOME="$scratch/home" "$game" &> "$scratch/read-only.out" || status=$?
+chmod u+w "$data/save.db"
+((EUID != 0)) || chown -R "$owner" "$scratch"
+((status == 1)) || fail "status $status from a read-only save"
+grep -qF "セーブデータが読み取り専用" "$scratch/read-only.out" || fail "a read-only save is not told in its language"
+cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) == aside)) || fail "the read-only save was touched"
+
+# What only a desktop shows: the window, and the notices in it. This display has no fonts but its few built-in ones.
+mkdir "$scratch/fonts"
+Xvfb -displayfd 3 -nolisten tcp -fp "$scratch/fonts" -screen 0 720x1280x24 3> "$scratch/display" 2> /dev/null &
+xserver=$!
+until [[ -s $scratch/display ]]; do
+    kill -0 "$xserver" 2> /dev/null || fail "no X server"
+    sleep 0.05
+done
+export DISPLAY=:$(cat "$scratch/display")
+
+# usage: on_desktop COMMAND...   Starts the game in a real window, and returns once that shows, within a second.
+on_desktop() {
+    rm -f "$data/quillspar.log"
+    local due=$(($(date +%s%N) + 1000000000))
+    env SDL_VIDEODRIVER=x11 "$@" &> "$scratch/game.out" &
+    running=$!
+    until xdotool search --onlyvisible --name Quillspar > /dev/null; do
+        kill -0 "$running" 2> /dev/null || fail "ended at once: $*"
+        (($(date +%s%N) < due)) || fail "no window within a second: $*"
+        sleep 0.02
+    done
+}
+
+# Under a hold at start, the window says at once that the game waits, and the game starts once the hold ends.
+hold 3 EXCLUSIVE
+on_desktop "$game"
+grep -q "Waits for the save" "$data/quillspar.log" || fail "the window does not say that the game waits"
+wait "$holder"
+online Login
+stop TERM
+
+# A notice that is interrupted leaves nothing behind that keeps the next launch out.
+cp "$data/save.db" "$scratch/kept.db"
+echo "not a database" > "$data/save.db"
+on_desktop "$game"
+sleep 0.5
+! grep -q "Running" "$data/quillspar.log" || fail "the game began before the notice was read"
+kill -INT "$running"
+wait "$running" || fail "status $? after SIGINT at a notice"
+running=
+start "$game"
+stop TERM
+cp "$scratch/kept.db" "$data/save.db"
+
+# A hold that never ends is told in the window, and the game then ends with the save as it was.
+hold 60 EXCLUSIVE
+on_desktop "$game"
+until grep -q "another program has held the save" "$data/quillspar.log"; do
+    sleep 0.1
+done
+kill -TERM "$running"
+status=0
+wait "$running" || status=$?
+running=
+kill "$holder"
+((status == 1)) || fail "status $status from a held save on the desktop"
+grep -qF "Another program is using your saved game" "$scratch/game.out" || fail "a held save is not told as such"
+cmp -s "$data/save.db" "$scratch/kept.db" || fail "the held save was touched"
+unset DISPLAY
+kill "$xserver"
+xserver=
 
 # The game's own server begins anew when its data is damaged or lost, and takes back the account of the save.
 echo "not a database" > "$data/server/server.db"

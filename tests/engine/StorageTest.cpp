@@ -3,6 +3,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileHeld.h"
+#include "engine/storage/FileReadOnly.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SqlitePrefsStore.h"
 #include "engine/time/Clock.h"
@@ -358,6 +359,22 @@ TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
     }
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}}));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+TEST_F(SaveFile, OneThatMayOnlyBeReadIsToldAsSuchAndLeftAsItWas) {
+    SqlitePrefsStore(path).Commit({{"coins", 100}});
+    const std::string before = folder.Read("save.db");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    {
+        const support::AsNobody nobody({folder.Path(), path});
+        EXPECT_THROW(SqlitePrefsStore store(path), FileReadOnly);
+        EXPECT_EQ(SqlitePrefsStore::ReadOnly(path), (Values{{"coins", 100}}));
+        // Nothing at all to read is no read-only save.
+        EXPECT_THROW(SqlitePrefsStore::ReadOnly(folder.PathOf("missing.db")), Failure);
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(folder.Read("save.db") == before);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 

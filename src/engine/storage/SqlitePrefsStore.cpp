@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/storage/DamagedFile.h"
 #include "engine/storage/FileHeld.h"
+#include "engine/storage/FileReadOnly.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -30,7 +31,11 @@ void EnsurePrivateFile(const std::string& path) {
     constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
     const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
     if (file < 0) {
-        ThrowUnreadable(path, std::strerror(errno));
+        const int error = errno;
+        if ((error == EACCES || error == EROFS) && access(path.c_str(), R_OK) == 0) {
+            throw FileReadOnly(Format("cannot write the save {0}: {1}", path, std::strerror(error)));
+        }
+        ThrowUnreadable(path, std::strerror(error));
     }
     fchmod(file, OwnerOnly);
     close(file);
@@ -80,6 +85,20 @@ std::optional<PrefsStore::Value> ValueOf(const SQLite::Column& column) {
     return std::nullopt;
 }
 
+PrefsStore::Values LoadFrom(const SQLite::Database& database) {
+    PrefsStore::Values values;
+    if (!database.tableExists("prefs")) {
+        return values;
+    }
+    SQLite::Statement rows(database, "SELECT key, value FROM prefs WHERE typeof(key) = 'text'");
+    while (rows.executeStep()) {
+        if (std::optional<PrefsStore::Value> value = ValueOf(rows.getColumn(1))) {
+            values.emplace(rows.getColumn(0).getString(), std::move(*value));
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path, std::chrono::milliseconds holdWait)
@@ -95,18 +114,14 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path, std::chrono::milliseconds h
 
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
+PrefsStore::Values SqlitePrefsStore::ReadOnly(const std::string& path) try {
+    return LoadFrom(SQLite::Database(path, SQLite::OPEN_READONLY, static_cast<int>(FrameWait.count())));
+} catch (const SQLite::Exception& error) {
+    ThrowUnreadable(path, error.what());
+}
+
 PrefsStore::Values SqlitePrefsStore::Load() try {
-    Values values;
-    if (!database_->tableExists("prefs")) {
-        return values;
-    }
-    SQLite::Statement rows(*database_, "SELECT key, value FROM prefs WHERE typeof(key) = 'text'");
-    while (rows.executeStep()) {
-        if (std::optional<Value> value = ValueOf(rows.getColumn(1))) {
-            values.emplace(rows.getColumn(0).getString(), std::move(*value));
-        }
-    }
-    return values;
+    return LoadFrom(*database_);
 } catch (const SQLite::Exception& error) {
     if (TellsOfHold(error)) {
         ThrowHeld(error);

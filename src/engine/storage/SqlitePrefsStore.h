@@ -26,9 +26,11 @@ public:
     static constexpr std::chrono::milliseconds HoldWait{10000};
 
     /// A damaged file is moved aside and a new one begun; so is one that reads well but would refuse every flush. One
-    /// that another program holds for longer than `holdWait` throws `FileHeld`, and one that cannot be read throws
-    /// `Failure`; both may well be sound, and are left alone.
+    /// that another program holds for longer than `holdWait` throws `FileHeld`, one that may be read but not written
+    /// throws `FileReadOnly`, and one that cannot be read throws `Failure`; all may well be sound, and are left alone.
     explicit SqlitePrefsStore(std::string path, std::chrono::milliseconds holdWait = HoldWait);
+    /// What a file holds, read without a write and without waiting long for a hold. Throws `Failure`.
+    static Values ReadOnly(const std::string& path);
     ~SqlitePrefsStore() override;
 
     /// Where the damaged file went, if there was one.

@@ -12,7 +12,7 @@ Report PlayTour(const TourOptions& options) {
 
     Album album(options.folder);
     for (const auto route : {TourFirstLaunch, TourTraining, TourTitle, TourShops, TourServerPages, TourOffline,
-                             TourSettings, TourRackets, TourVeteran, TourMatch, TourUnopened}) {
+                             TourSettings, TourRackets, TourVeteran, TourMatch, TourUnopened, TourNotices}) {
         TourStage stage(album, language);
         try {
             route(stage);

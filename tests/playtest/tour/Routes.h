@@ -24,6 +24,11 @@ void TourVeteran(TourStage& tour);
 void TourTraining(TourStage& tour);
 void TourMatch(TourStage& tour);
 
+// NoticeRoute.cpp
+
+/// What stands before the game when it cannot start yet: the wait for a held save, and each notice.
+void TourNotices(TourStage& tour);
+
 // UnopenedRoute.cpp
 
 /// The one route that does not go by touches: what no flow of the game opens, or only luck does.

@@ -1,0 +1,30 @@
+#include "scenes/startup/NoticeScene.h"
+
+#include "engine/ui/Canvas.h"
+#include "foundation/dialog/StartupNotices.h"
+#include "scenes/kit/Widgets.h"
+#include "scenes/title/Showcase.h"
+
+namespace scenes {
+
+using namespace widgets;
+
+void BuildNoticeScene(Node scene) {
+    BuildTitleBackdrop(scene);
+    const Node canvas = Canvas(scene, "Notices", theme::order::Screen);
+    BuildLogo(canvas);
+
+    const Node waiting = Hidden(Fill(canvas.AddChild("Waiting")));
+    Put(Spinner(waiting), anchor::Center, {0, 100});
+    Put(Label(waiting, text::WaitingForSave, style::Note), anchor::Center, {0, -20}, {ui::CanvasSize.x - 80, 96});
+
+    // Wide, and in smaller type than a dialog's, for the path of a file in it.
+    DialogParts notice =
+        MessageDialog(canvas, {.canCloseBack = false, .width = WideDialog}, {sprite::IconWarning, theme::Gold});
+    notice.root.SetName("StartupNotice Dialog");
+    const Ref<ui::Text> message = ValueLabel(notice.body, {.size = 28});
+    Button(notice.actions, text::Ok, notice.Closer());
+    canvas.Add<StartupNotices>({waiting, notice.openClose, message});
+}
+
+} // namespace scenes
