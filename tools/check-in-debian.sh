@@ -154,3 +154,4 @@ awk -v bare="$bare" -v run="$after_run" -v run_clone="$run_clone" -v check="$aft
     printf "./check from bare: %s, %.2f GB (counting the installation of ./run'\''s packages)\n", check_time,
         check - (bare - run_clone)
 }'
+echo "This root in all, from debootstrap on: $(minutes $SECONDS)"
