@@ -5,11 +5,14 @@
 set -euo pipefail
 
 list=$(dirname "$0")/packages.txt
+# The code name of this release, such as bookworm, which picks the list's lines that are for one release alone.
+release=$(. "${OS_RELEASE:-/etc/os-release}" 2> /dev/null && echo "${VERSION_CODENAME-}") || release=
 
 packages_in() {
-    awk -v wanted=" $* " '
+    awk -v wanted=" $* " -v release="$release" '
         /^#/ { next }
         /^\[/ { taking = index(wanted, " " substr($1, 2, length($1) - 2) " "); next }
+        $1 ~ /:$/ { if ($1 != release ":") next; $1 = "" }
         taking' "$list"
 }
 
@@ -65,9 +68,15 @@ fi
 if ((${#unknown[@]} > 0)); then
     names=${unknown[*]}
     ((${#unknown[@]} <= 4)) || names="${unknown[*]:0:3} and $((${#unknown[@]} - 3)) more"
-    echo "The package sources have no package named: $names. Add Debian 12's main to them, then run: $see_why" >&2
+    echo "The package sources have no package named: $names. Add Debian's main to them, then run: $see_why" >&2
+    exit 1
+fi
+install=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends)
+# Lists from an earlier update may name packages that cannot be fetched now, as when the machine is offline.
+if ((status != 0)) && ! "${install[@]}" --download-only -qq "${missing[@]}" &> "$messages/download"; then
+    echo "The packages could not be downloaded. To see why, run: $see_why" >&2
     exit 1
 fi
 # A source that could not be reached need not stop the installation from the others, which have every package.
 cat "$messages/update" >&2
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+"${install[@]}" "${missing[@]}"

@@ -13,4 +13,6 @@ root=$(dirname "$(dirname "$(readlink -f "$0")")")
 cmake -S "$root" --preset dev --log-level=WARNING
 cmake --build "$root/build/dev" --target assets sprite_header
 
-find "$@" -name '*.cpp' -print0 | xargs -0 -n 1 -P "${JOBS:-$(nproc)}" clang-tidy-16 -p "$root/build/dev" --quiet
+# The newest that is installed, which is the one that the list names for this release.
+tidy=$(compgen -c clang-tidy- | grep -x 'clang-tidy-[0-9]*' | sort -V | tail -n 1)
+find "$@" -name '*.cpp' -print0 | xargs -0 -n 1 -P "${JOBS:-$(nproc)}" "$tidy" -p "$root/build/dev" --quiet

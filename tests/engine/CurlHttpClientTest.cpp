@@ -1,6 +1,6 @@
 #include "engine/net/CurlHttpClient.h"
 
-#include "engine/core/Failure.h"
+#include "engine/net/HttpFailure.h"
 #include "support/FaultyTransferSet.h"
 #include "support/Fixture.h"
 
@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -22,6 +23,12 @@ namespace {
 using testing::HasSubstr;
 
 using FaultySet = support::FaultyTransferSet;
+using Kind = HttpFailure::Kind;
+
+/// The kind is the client's own, where the text is the library's and changes with its version.
+testing::Matcher<std::function<void()>> FailsAs(Kind kind) {
+    return testing::Throws<HttpFailure>(testing::Property(&HttpFailure::GetKind, kind));
+}
 
 /// The far end is a bare socket, worked between frames, so that it can misbehave in any way. A client that blocked
 /// would never get its answer.
@@ -94,20 +101,20 @@ TEST_F(Http, EveryBadExchangeFails) {
         std::string url;
         const char* reply;
         Then then;
-        const char* failure;
+        Kind failure;
     } cases[] = {
-        {url, "HTTP/1.1 503 Busy\r\n\r\n", Then::HangUp, "503"},
-        {url, "HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n\r\n", Then::HangUp, "302"},
-        {url, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf", Then::HangUp, "remaining"},
-        {url, "HTTP/1.1 200 OK\r\n\r\n", Then::Flood, "too long"},
-        {url, "HTTP/1.1 200 OK\r\n\r\n", Then::FallSilent, "timed out"},
-        {"http://127.0.0.1:1/", "", Then::HangUp, "connect"},
-        {"file:///etc/passwd", "", Then::HangUp, "not supported"},
+        {url, "HTTP/1.1 503 Busy\r\n\r\n", Then::HangUp, Kind::Status},
+        // Not followed.
+        {url, "HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n\r\n", Then::HangUp, Kind::Status},
+        {url, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf", Then::HangUp, Kind::Broken},
+        {url, "HTTP/1.1 200 OK\r\n\r\n", Then::Flood, Kind::TooLong},
+        {url, "HTTP/1.1 200 OK\r\n\r\n", Then::FallSilent, Kind::TimedOut},
+        {"http://127.0.0.1:1/", "", Then::HangUp, Kind::Unreachable},
+        {"file:///etc/passwd", "", Then::HangUp, Kind::Unsupported},
     };
     for (const auto& each : cases) {
         const HttpRequest request = HttpRequest::Form(each.url, {{"a", "b"}}, each.then == Then::FallSilent ? 1 : 30);
-        EXPECT_THAT([&] { Exchange(request, each.reply, each.then); },
-                    testing::ThrowsMessage<Failure>(HasSubstr(each.failure)));
+        EXPECT_THAT([&] { Exchange(request, each.reply, each.then); }, FailsAs(each.failure)) << each.reply;
     }
 }
 
@@ -116,33 +123,33 @@ TEST_F(Http, ARequestEndsWhateverBecomesOfItsTransfer) {
     using enum FaultySet::Fault;
     const struct {
         FaultySet::Fault fault;
-        const char* failure;
+        Kind failure;
         bool atOnce;
         Clock::duration shortest;
         Clock::duration longest;
     } cases[] = {
-        {RefuseToAdd, "Out of memory", true, {}, std::chrono::milliseconds(200)},
-        {FailToPerform, "Internal error", false, {}, std::chrono::milliseconds(200)},
+        {RefuseToAdd, Kind::Internal, true, {}, std::chrono::milliseconds(200)},
+        {FailToPerform, Kind::Internal, false, {}, std::chrono::milliseconds(200)},
         // Curl is done with the refused connection at once, but the only word of it is lost.
-        {LoseMessages, "timed out", false, std::chrono::seconds(1), std::chrono::seconds(3)},
+        {LoseMessages, Kind::TimedOut, false, std::chrono::seconds(1), std::chrono::seconds(3)},
     };
     for (const auto& each : cases) {
         transfers->fault = each.fault;
         const Clock::time_point start = Clock::now();
         Task<HttpResponse> task = client.Post(HttpRequest::Form("http://127.0.0.1:1/", {}, 1));
-        EXPECT_EQ(task.IsDone(), each.atOnce) << each.failure;
+        EXPECT_EQ(task.IsDone(), each.atOnce) << static_cast<int>(each.fault);
         while (!task.IsDone() && Clock::now() - start < std::chrono::seconds(5)) {
             Frames();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         const Clock::duration took = Clock::now() - start;
         if (!task.IsDone()) {
-            ADD_FAILURE() << "no end to " << each.failure;
+            ADD_FAILURE() << "no end to fault " << static_cast<int>(each.fault);
             continue;
         }
-        EXPECT_THAT([&] { task.TakeResult(); }, testing::ThrowsMessage<Failure>(HasSubstr(each.failure)));
-        EXPECT_GE(took, each.shortest) << each.failure;
-        EXPECT_LE(took, each.longest) << each.failure;
+        EXPECT_THAT([&] { task.TakeResult(); }, FailsAs(each.failure));
+        EXPECT_GE(took, each.shortest) << static_cast<int>(each.fault);
+        EXPECT_LE(took, each.longest) << static_cast<int>(each.fault);
     }
 }
 
@@ -187,7 +194,7 @@ TEST_F(Http, RefusesASelfSignedCertificate) {
         }
     }
     close(peer);
-    EXPECT_THAT([&] { task.TakeResult(); }, testing::ThrowsMessage<Failure>(HasSubstr("certificate")));
+    EXPECT_THAT([&] { task.TakeResult(); }, FailsAs(Kind::Untrusted));
 }
 
 } // namespace

@@ -7,7 +7,10 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-5}
 build=build/fuzz
 
-cmake -S tests/fuzz -B $build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
+# The newest clang that is installed: each release's packages name the one that compiles its standard library.
+compiler=$(compgen -c clang++- | grep -x 'clang++-[0-9]*' | sort -V | tail -n 1)
+[[ -n $compiler ]] || { echo "No clang++ is installed. Run: tools/install-packages.sh check" >&2; exit 1; }
+cmake -S tests/fuzz -B $build -G Ninja -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
 cmake --build $build
 mkdir -p $build/corpus
 

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/time/VirtualClock.h"
 #include "localserver/LocalServer.h"
 #include "localserver/UnusableData.h"
@@ -19,7 +20,10 @@ TEST(ServerFolder, OneThatCannotBeUsedIsNamedAndLeftAsItWas) {
     const support::TemporaryFolder data;
     const engine::VirtualClock clock;
     const std::string folder = data.PathOf("server");
-    const auto start = [&] { LocalServer({.dataFolder = folder, .isPlayersOwn = true}, clock); };
+    // Nobody's own copy, since the shipped one may lie in a folder that only its owner can enter.
+    const std::string master = data.PathOf("master.json");
+    std::filesystem::copy_file(engine::Assets::Path("settings/ServerMaster.json"), master);
+    const auto start = [&] { LocalServer({.dataFolder = folder, .masterFile = master, .isPlayersOwn = true}, clock); };
     const auto namesTheFolder = Throws<UnusableData>(Property(&UnusableData::Folder, folder));
 
     data.Write("server", "a file in its place");

@@ -160,7 +160,10 @@ TEST_F(TransportOverCurl, ARequestWhoseTransferIsLostEndsAtItsDeadlineAndFreesIt
     EXPECT_THAT(RealOutcome(call()), testing::AllOf(testing::StartsWith("Url:http://127.0.0.1:1/Android/Probe/Call"),
                                                     testing::HasSubstr("timed out")));
     transfers->fault = support::FaultyTransferSet::Fault::None;
-    EXPECT_THAT(RealOutcome(call()), testing::HasSubstr("Couldn't connect"));
+    // Now it ends with the refused connection, not at its deadline.
+    EXPECT_THAT(RealOutcome(call()),
+                testing::AllOf(testing::StartsWith("Url:http://127.0.0.1:1/Android/Probe/Call, Error:Transfer failed"),
+                               testing::Not(testing::HasSubstr("timed out"))));
     EXPECT_THAT(reports, ElementsAre(NetworkErrorType::ConnectionError, NetworkErrorType::ConnectionError));
 }
 

@@ -1,9 +1,9 @@
 #include "engine/net/CurlHttpClient.h"
 
-#include "engine/core/Failure.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/net/CurlTransferSet.h"
+#include "engine/net/HttpFailure.h"
 #include "engine/time/Time.h"
 
 #include <arpa/inet.h>
@@ -67,6 +67,32 @@ long TimeoutOf(const HttpRequest& request) {
     return std::max<long>(request.timeoutSeconds, 1);
 }
 
+using Kind = HttpFailure::Kind;
+
+Kind KindOf(CURLcode result) {
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return Kind::Unreachable;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return Kind::Untrusted;
+    // Only the reply's own limit refuses to take what comes.
+    case CURLE_WRITE_ERROR:
+        return Kind::TooLong;
+    case CURLE_OPERATION_TIMEDOUT:
+        return Kind::TimedOut;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return Kind::Unsupported;
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_FAILED_INIT:
+        return Kind::Internal;
+    default:
+        return Kind::Broken;
+    }
+}
+
 /// How a transfer ended: with a result of its own, or with the whole set when that could not be moved along.
 struct Ending {
     CURLcode result = CURLE_OK;
@@ -83,7 +109,7 @@ public:
     /// Throws when the set does not take the transfer, which would then never end.
     void Add(CURL* transfer) {
         if (const CURLMcode code = transfers_->Add(transfer); code != CURLM_OK) {
-            throw Failure(Format("The transfer could not start: {0}", curl_multi_strerror(code)));
+            throw HttpFailure(Kind::Internal, Format("The transfer could not start: {0}", curl_multi_strerror(code)));
         }
         endings_.emplace(transfer, std::nullopt);
     }
@@ -131,7 +157,7 @@ class CurlHttpClient::Transfer {
 public:
     Transfer(Session& session, const HttpRequest& request) : session_(session) {
         if (!easy_) {
-            throw Failure("curl could not make a transfer");
+            throw HttpFailure(Kind::Internal, "curl could not make a transfer");
         }
         SetLimits(request);
         SetContent(request);
@@ -150,20 +176,21 @@ public:
     HttpResponse TakeResponse(const Ending& ending) {
         const CURLcode result = ending.result;
         if (!ending.setFailure.empty()) {
-            throw Failure(ending.setFailure);
+            throw HttpFailure(Kind::Internal, ending.setFailure);
         }
         if (result == CURLE_WRITE_ERROR) {
-            throw Failure("the reply is too long");
+            throw HttpFailure(Kind::TooLong, "the reply is too long");
         }
         if (result != CURLE_OK) {
-            throw Failure(errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result));
+            throw HttpFailure(KindOf(result),
+                              errorText_.front() != '\0' ? errorText_.data() : curl_easy_strerror(result));
         }
         long status = 0;
         if (const CURLcode code = curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status); code != CURLE_OK) {
-            throw Failure(curl_easy_strerror(code));
+            throw HttpFailure(Kind::Internal, curl_easy_strerror(code));
         }
         if (status / 100 != 2) {
-            throw Failure(Format("HTTP status {0}", status));
+            throw HttpFailure(Kind::Status, Format("HTTP status {0}", status));
         }
         return {static_cast<int>(status), std::move(reply_)};
     }
@@ -172,7 +199,7 @@ private:
     template <class Value>
     void Set(CURLoption option, Value value) {
         if (const CURLcode result = curl_easy_setopt(easy_.get(), option, value); result != CURLE_OK) {
-            throw Failure(curl_easy_strerror(result));
+            throw HttpFailure(Kind::Internal, curl_easy_strerror(result));
         }
     }
 
@@ -193,7 +220,7 @@ private:
         Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
         headers_.reset(curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
         if (!headers_) {
-            throw Failure("curl could not make the headers");
+            throw HttpFailure(Kind::Internal, "curl could not make the headers");
         }
         Set(CURLOPT_HTTPHEADER, headers_.get());
     }
@@ -235,7 +262,7 @@ Task<HttpResponse> CurlHttpClient::Post(HttpRequest request) {
         session_->Advance();
         ending = session_->EndingOf(transfer.Handle());
         if (!ending && std::chrono::steady_clock::now() >= deadline) {
-            throw Failure(Format("The request timed out after {0} s.", TimeoutOf(request)));
+            throw HttpFailure(Kind::TimedOut, Format("The request timed out after {0} s.", TimeoutOf(request)));
         }
     }
     co_return transfer.TakeResponse(*ending);

@@ -39,7 +39,8 @@ public:
     virtual bool IsNetworkReachable() const = 0;
 
     /// Ends on a later frame, and runs to its end whatever becomes of the caller. It fails with `Failure` when there
-    /// is no connection, on a time-out, on an error status and when the reply is cut short or too long.
+    /// is no connection, on a time-out, on an error status and when the reply is cut short or too long; a client that
+    /// tells these apart throws `HttpFailure`.
     virtual Task<HttpResponse> Post(HttpRequest request) = 0;
 };
 

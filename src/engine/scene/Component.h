@@ -24,7 +24,8 @@ class Component : public Referable {
 public:
     virtual ~Component() = default;
 
-    Node GetNode() const { return node_; }
+    /// The node that holds this component, for as long as the component lives.
+    const Node& GetNode() const { return node_; }
 
     /// The component's own switch. A disabled one gets no frame callbacks, but its routines go on.
     bool IsEnabled() const { return enabled_; }
