@@ -23,11 +23,10 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 
-/// Writes all changes in one durable transaction, and gives whether they are written. A failure is logged and gives
-/// false, and the next flush tries again. With none to write it costs nothing, and waits for nothing: it gives false
-/// while a flush in the background is still under way. The flushes of a frame wait no more than a moment in all for
-/// another program that holds the save, and then leave the changes to a flush in the background; so do those before
-/// the first frame.
+/// Writes all changes in one durable transaction, and gives whether all are written. A failure is logged and gives
+/// false, and the next flush tries again. The flushes of a frame wait no more than a moment in all for another program
+/// that holds the save, and then leave the changes to a flush in the background; so do those before the first frame.
+/// With no changes it waits for nothing, but at the quit, and gives false while a flush in the background goes on.
 bool Flush();
 /// The same transaction, without keeping the frame waiting for the disk, nor for another program that holds the save
 /// for a while. The next frame or flush takes in how it ended, and the next flush makes up for its failure. A flush
