@@ -246,7 +246,7 @@ TEST_F(SaveFile, AHoldOfAFewSecondsAtOpenIsWaitedFor) {
 
 TEST_F(SaveFile, UnderAReadHoldPlayBeginsAndTheWritesWaitForItsEnd) {
     SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
-    for (const std::chrono::milliseconds lasting : {std::chrono::milliseconds(1s), std::chrono::milliseconds(1h)}) {
+    for (const std::chrono::seconds lasting : {1s, 3600s}) {
         const bool endless = lasting > SqlitePrefsStore::HoldWait;
         const Values before = SqlitePrefsStore(path).Load();
         Hold hold(path, Hold::Kind::Read, lasting);
