@@ -104,7 +104,7 @@ hold() {
     done
 }
 
-# The boot count, which the game saves before its first frame.
+# The boot count, which the game flushes before its first frame.
 boots() {
     sqlite3 -cmd '.timeout 5000' "$data/save.db" "SELECT value FROM prefs WHERE key = 'RaUQGMj7xfjlXYm2zOAgtY5xcpV9nL6V'"
 }
@@ -147,7 +147,7 @@ took stop TERM
 ((elapsed <= 10000)) || fail "under a read hold, the quit took $elapsed ms"
 kill "$holder"
 (($(boots) == before)) || fail "the save was written under a read hold"
-# One that outlasts the wait stops the game with a word of what to do, and leaves the save as it was.
+# An exclusive hold that outlasts the wait stops the game with a word of what to do, and leaves the save as it was.
 cp "$data/save.db" "$scratch/kept.db"
 aside=$(ls "$data" | grep -c damaged)
 hold 60 EXCLUSIVE
