@@ -11,7 +11,7 @@ public:
     explicit NoticeSave(Values values) : values_(std::move(values)) {}
 
     Values Load() override { return values_; }
-    void Commit(const Changes& /*changes*/) override {}
+    void Commit(const Changes& /*changes*/, std::chrono::milliseconds /*longest*/) override {}
 
 private:
     Values values_;

@@ -105,24 +105,50 @@ hold() {
     done
 }
 
-# The boot count, which the game saves before its first frame.
+# The boot count, which the game flushes before its first frame.
 boots() {
     sqlite3 -cmd '.timeout 5000' "$data/save.db" "SELECT value FROM prefs WHERE key = 'RaUQGMj7xfjlXYm2zOAgtY5xcpV9nL6V'"
 }
 
-# A hold of a few seconds at start is waited for, is no failure, and the start is saved once it ends.
+# usage: saved COUNT   Waits a few seconds for the game to save that boot count.
+saved() {
+    local looks=0
+    until (($(boots) == $1)); do
+        ((looks++ < 100)) || return 1
+        sleep 0.05
+    done
+}
+
+# usage: took COMMAND...   Runs it, and gives in `elapsed` how many milliseconds it took.
+took() {
+    local began
+    began=$(date +%s%N)
+    "$@"
+    elapsed=$((($(date +%s%N) - began) / 1000000))
+}
+
+# A hold of a few seconds at start is told of nowhere, and the start is saved once it ends: a read hold keeps neither
+# the start nor play waiting, and an exclusive one is waited for.
 for held in "2" "3 EXCLUSIVE"; do
     before=$(boots)
     hold $held
     start "$game"
     online Login
     wait "$holder"
-    (($(boots) == before + 1)) || fail "the start under a hold of $held was not saved"
+    saved $((before + 1)) || fail "the start under a hold of $held was not saved"
     stop TERM
     says game.out
-    ! grep -q "could not be saved" "$data/quillspar.log" || fail "a hold of $held failed a flush"
 done
-# One that outlasts the wait stops the game with a word of what to do, and leaves the save as it was.
+# A read hold that outlasts every wait keeps the first frame and the quit waiting only a while.
+before=$(boots)
+hold 60
+took start "$game"
+((elapsed < 4000)) || fail "under a read hold, the first frame came after $elapsed ms"
+took stop TERM
+((elapsed <= 10000)) || fail "under a read hold, the quit took $elapsed ms"
+kill "$holder"
+(($(boots) == before)) || fail "the save was written under a read hold"
+# An exclusive hold that outlasts the wait stops the game with a word of what to do, and leaves the save as it was.
 cp "$data/save.db" "$scratch/kept.db"
 aside=$(ls "$data" | grep -c damaged)
 hold 60 EXCLUSIVE

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +34,14 @@ using Values = PrefsStore::Values;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using namespace std::chrono_literals;
+using std::chrono::steady_clock;
+
+/// What the thread's own work and the scheduler may add to a wait.
+constexpr std::chrono::milliseconds Overhead{100};
+
+steady_clock::duration Since(steady_clock::time_point began) {
+    return steady_clock::now() - began;
+}
 
 /// Another program's hold on the save, as a backup's: a read transaction, or an exclusive one that keeps out readers
 /// too. It stands from construction for the given time, or else until `Release`.
@@ -110,8 +119,9 @@ TEST_F(SaveFile, KeepsEachValueWithItsTypeAndOnlyForItsOwner) {
     const std::string awkward("'); DROP TABLE prefs;\0卓球", 28);
     {
         SqlitePrefsStore store(path);
-        store.Commit({{"int", -7}, {"whole float", 1.0F}, {"digits", "007"}, {awkward, awkward}, {"gone", 1}});
-        store.Commit({{"int", 8}, {"empty", ""}, {"gone", std::nullopt}});
+        store.Commit({{"int", -7}, {"whole float", 1.0F}, {"digits", "007"}, {awkward, awkward}, {"gone", 1}},
+                     PrefsStore::FrameWait);
+        store.Commit({{"int", 8}, {"empty", ""}, {"gone", std::nullopt}}, PrefsStore::FrameWait);
     }
     SqlitePrefsStore store(path);
     EXPECT_EQ(store.Load(),
@@ -141,7 +151,7 @@ TEST_F(SaveFile, AKillLeavesItAsOfAWholeFlush) {
                 for (int key = 0; key < Keys; ++key) {
                     changes[std::to_string(key)] = std::to_string(flush) + std::string(500, ' ');
                 }
-                store.Commit(changes);
+                store.Commit(changes, PrefsStore::FrameWait);
                 std::ignore = write(progress[1], &flush, sizeof flush);
             }
             _exit(0);
@@ -171,7 +181,7 @@ TEST_F(SaveFile, AKillLeavesItAsOfAWholeFlush) {
 
 TEST_F(SaveFile, AFullDiskLosesNothingAndTheNextFlushSucceeds) {
     SqlitePrefsStore store(path);
-    store.Commit({{"coins", 100}});
+    store.Commit({{"coins", 100}}, PrefsStore::FrameWait);
     const PrefsStore::Changes changes{{"coins", 50}, {"cache", std::string(200000, 'x')}};
 
     rlimit roomy{};
@@ -181,14 +191,14 @@ TEST_F(SaveFile, AFullDiskLosesNothingAndTheNextFlushSucceeds) {
     for (const rlim_t room : {0, 50000}) {
         const rlimit full{room, roomy.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
-        EXPECT_THROW(store.Commit(changes), Failure);
+        EXPECT_THROW(store.Commit(changes, PrefsStore::FrameWait), Failure);
         EXPECT_FALSE(SqlitePrefsStore(path).DamagedSavePath()) << "it cannot tell a full disk from a damaged save";
         setrlimit(RLIMIT_FSIZE, &roomy);
         EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}}));
     }
     std::signal(SIGXFSZ, handler);
 
-    store.Commit(changes);
+    store.Commit(changes, PrefsStore::FrameWait);
     EXPECT_EQ(SqlitePrefsStore(path).Load().at("coins"), PrefsStore::Value(50));
 }
 
@@ -216,29 +226,79 @@ TEST_F(SaveFile, AFlushInTheBackgroundIsCompletedOrMadeUpFor) {
     EXPECT_EQ(store.Load().at("coins"), PrefsStore::Value(2));
 }
 
-TEST_F(SaveFile, AHoldOfAFewSecondsAtStartIsWaitedFor) {
-    SqlitePrefsStore(path).Commit({{"coins", 100}});
-    for (const auto& [kind, lasting] : {std::pair(Hold::Kind::Read, 2s), std::pair(Hold::Kind::Exclusive, 3s)}) {
-        Hold hold(path, kind, lasting);
+TEST_F(SaveFile, AHoldOfAFewSecondsAtOpenIsWaitedFor) {
+    SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
+    {
+        Hold hold(path, Hold::Kind::Exclusive, 3s);
         SqlitePrefsStore store(path);
+        EXPECT_TRUE(hold.Ended());
         EXPECT_FALSE(store.DamagedSavePath());
         const engine::Run run;
         SystemClock clock;
         Provide<Clock>(clock);
         Provide<PrefsStore>(store);
         EXPECT_EQ(Prefs::GetInt("coins"), 100);
-        Prefs::SetInt("boots", Prefs::GetInt("boots") + 1);
-        // No frame has begun yet.
+        Prefs::SetInt("boots", 1);
         EXPECT_TRUE(Prefs::Flush());
-        EXPECT_TRUE(hold.Ended());
         EXPECT_FALSE(Prefs::KeepsFailing());
     }
-    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}, {"boots", 2}}));
+    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}, {"boots", 1}}));
+}
+
+TEST_F(SaveFile, UnderAReadHoldPlayBeginsAndTheWritesWaitForItsEnd) {
+    SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
+    for (const std::chrono::seconds lasting : {1s, 3600s}) {
+        const bool endless = lasting > SqlitePrefsStore::HoldWait;
+        const Values before = SqlitePrefsStore(path).Load();
+        Hold hold(path, Hold::Kind::Read, lasting);
+        const auto launched = steady_clock::now();
+        steady_clock::time_point quitting;
+        {
+            SqlitePrefsStore store(path);
+            engine::Run run;
+            SystemClock clock;
+            Provide<Clock>(clock);
+            Provide<PrefsStore>(store);
+            EXPECT_EQ(PrefsStore::Value(Prefs::GetInt("coins")), before.at("coins"));
+            // As the start flushes the boot count, and then the language.
+            Prefs::SetInt("boots", Prefs::GetInt("boots") + 1);
+            EXPECT_FALSE(Prefs::Flush());
+            Prefs::SetInt("language", Prefs::GetInt("language") + 1);
+            EXPECT_FALSE(Prefs::Flush());
+            Prefs::SetFramesRunning(true);
+            EXPECT_LE(Since(launched), PrefsStore::FrameWait + Overhead) << "the first frame waited for the hold";
+
+            if (!endless) {
+                for (int frame = 0; frame < 300 && !SoonHolds("language", Prefs::GetInt("language"), 1); ++frame) {
+                    Prefs::FollowUp();
+                }
+                EXPECT_TRUE(SoonHolds("boots", Prefs::GetInt("boots"), 1)) << "what waited was not written";
+                EXPECT_TRUE(SoonHolds("language", Prefs::GetInt("language"), 1));
+                EXPECT_TRUE(hold.Ended());
+                EXPECT_FALSE(Prefs::KeepsFailing()) << "a failure was told before it lasted";
+            }
+            // As the play time is saved, which the quit finds under way.
+            Prefs::FollowUp();
+            Prefs::SetInt("play", Prefs::GetInt("play") + 1);
+            Prefs::BeginFlush();
+            Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+            quitting = steady_clock::now();
+            run.Quit();
+        }
+        EXPECT_LE(Since(quitting), PrefsStore::QuitWait + Overhead) << "the quit waited too long";
+        EXPECT_NE(hold.Ended(), endless);
+        const Values after = SqlitePrefsStore(path).Load();
+        if (endless) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_EQ(after, (Values{{"coins", 101}, {"boots", 1}, {"language", 1}, {"play", 1}}));
+        }
+    }
 }
 
 TEST_F(SaveFile, DuringPlayAHoldDelaysTheSaveWithoutKeepingTheFrameWaiting) {
     SqlitePrefsStore store(path);
-    store.Commit({{"coins", 100}});
+    store.Commit({{"coins", 100}}, PrefsStore::FrameWait);
     const engine::Run run;
     SystemClock clock;
     Provide<Clock>(clock);
@@ -246,32 +306,50 @@ TEST_F(SaveFile, DuringPlayAHoldDelaysTheSaveWithoutKeepingTheFrameWaiting) {
     Prefs::SetFramesRunning(true);
     for (const Hold::Kind kind : {Hold::Kind::Read, Hold::Kind::Exclusive}) {
         Hold hold(path, kind, 3s);
-        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
-        Prefs::BeginFlush();
-        Prefs::SetInt("lives", Prefs::GetInt("lives") + 1);
-        EXPECT_FALSE(Prefs::Flush());
+        // The first frame flushes twice, as the login bonus does; the next begins with the flush in the background
+        // that took what the first failed to write. Each flushes once more with nothing to write.
+        for (int frame = 0; frame < 2; ++frame) {
+            Prefs::FollowUp();
+            const auto began = steady_clock::now();
+            Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+            if (frame == 0) {
+                EXPECT_FALSE(Prefs::Flush());
+            } else {
+                Prefs::BeginFlush();
+            }
+            Prefs::SetInt("lives", Prefs::GetInt("lives") + 1);
+            EXPECT_FALSE(Prefs::Flush());
+            const auto idle = steady_clock::now();
+            EXPECT_FALSE(Prefs::Flush()) << "what is under way is not yet written";
+            EXPECT_LE(Since(idle), Overhead) << "a flush with nothing to write waited";
+            EXPECT_LE(Since(began), PrefsStore::FrameWait + Overhead) << "the frame waited too long";
+        }
         EXPECT_FALSE(hold.Ended()) << "the frame waited for the other program";
         hold.AwaitEnd();
-        // Both reach the file without another flush: what failed follows what was under way, as frames go on.
-        EXPECT_TRUE(SoonHolds("coins", Prefs::GetInt("coins")));
+        // All reaches the file without another flush: what failed follows what was under way, as frames go on.
         for (int frame = 0; frame < 300 && !SoonHolds("lives", Prefs::GetInt("lives"), 1); ++frame) {
             Prefs::FollowUp();
         }
         EXPECT_TRUE(SoonHolds("lives", Prefs::GetInt("lives"), 1));
+        EXPECT_TRUE(SoonHolds("coins", Prefs::GetInt("coins"), 1));
         EXPECT_TRUE(Prefs::Flush());
         EXPECT_FALSE(Prefs::KeepsFailing());
     }
-    EXPECT_EQ(store.Load(), (Values{{"coins", 102}, {"lives", 2}}));
+    EXPECT_EQ(store.Load(), (Values{{"coins", 104}, {"lives", 4}}));
 }
 
 TEST_F(SaveFile, OnlyAFailureThatLastsIsToldOf) {
     SqlitePrefsStore store(path);
-    store.Commit({{"coins", 100}});
+    store.Commit({{"coins", 100}}, PrefsStore::FrameWait);
     const engine::Run run;
     VirtualClock clock;
     Provide<Clock>(clock);
     Provide<PrefsStore>(store);
     Prefs::SetFramesRunning(true);
+    const support::LogRecorder log;
+    const auto told = [&log] {
+        return std::ranges::count(log.lines, Log::Level::Notice, &support::LogRecorder::Line::level);
+    };
     Hold hold(path, Hold::Kind::Read);
     // Flushes that come as quickly as at start.
     for (int coins = 101; coins <= 106; ++coins) {
@@ -282,14 +360,18 @@ TEST_F(SaveFile, OnlyAFailureThatLastsIsToldOf) {
     }
     for (int coins = 107; !Prefs::KeepsFailing(); ++coins) {
         ASSERT_LT(clock.MonotonicSeconds(), 10);
+        EXPECT_EQ(told(), 0) << "the player heard of a failure that had not lasted";
         Prefs::SetInt("coins", coins);
         EXPECT_FALSE(Prefs::Flush());
         clock.Advance(1);
     }
+    EXPECT_GT(told(), 0);
     hold.Release();
     hold.AwaitEnd();
     // The first that failed went on in the background, and is written first.
     ASSERT_TRUE(SoonHolds("coins", 101));
+    Prefs::FollowUp();
+    Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
     EXPECT_TRUE(Prefs::Flush());
     EXPECT_FALSE(Prefs::KeepsFailing());
     EXPECT_EQ(store.Load(), (Values{{"coins", Prefs::GetInt("coins")}}));
@@ -314,7 +396,7 @@ TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
     const std::string dropsNewKeys = made("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
                                           "CREATE TRIGGER deaf BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END");
     folder.Write("save.db", "");
-    SqlitePrefsStore(path).Commit({{"text", std::string(20000, 'x')}});
+    SqlitePrefsStore(path).Commit({{"text", std::string(20000, 'x')}}, PrefsStore::FrameWait);
     const std::string sound = folder.Read("save.db");
 
     const std::pair<std::string, std::string> cases[] = {
@@ -332,7 +414,7 @@ TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
         SqlitePrefsStore store(path);
         EXPECT_EQ(store.DamagedSavePath(), folder.PathOf(aside));
         EXPECT_EQ(store.Load(), Values());
-        store.Commit({{"new", 1}});
+        store.Commit({{"new", 1}}, PrefsStore::FrameWait);
     }
     for (const auto& [aside, bytes] : cases) {
         EXPECT_TRUE(folder.Read(aside) == bytes) << aside;
@@ -345,7 +427,7 @@ TEST_F(SaveFile, EachDamagedOneIsMovedAsideUntouched) {
 }
 
 TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
-    SqlitePrefsStore(path).Commit({{"coins", 100}});
+    SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
     const auto open = [this] { SqlitePrefsStore store(path, 100ms); };
     {
         const Hold endless(path, Hold::Kind::Exclusive);

@@ -9,7 +9,7 @@ namespace support {
 struct MemoryPrefsStore final : engine::PrefsStore {
     Values Load() override { return saved; }
 
-    void Commit(const Changes& changes) override {
+    void Commit(const Changes& changes, std::chrono::milliseconds /*longest*/) override {
         if (diskFull) {
             throw engine::Failure("the disk is full");
         }

@@ -6,6 +6,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/time/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -52,6 +53,9 @@ private:
     std::vector<typename Map::node_type> entries_;
 };
 
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
 struct State {
     ~State() {
         Log::Guarded([this] { store.FinishCommit(); });
@@ -69,7 +73,11 @@ struct State {
     /// When the first flush that failed since the last success began.
     std::optional<double> failingSince;
     bool keepsFailing = false;
-    bool framesRunning = false;
+    /// From the quit on, when no frame is left to take in a flush in the background.
+    bool quitting = false;
+    /// Until when the flushes of this frame, or of the start or the quit, may wait for another program that holds the
+    /// save. A wait for the disk itself is not counted.
+    steady_clock::time_point waitsUntil = steady_clock::now() + PrefsStore::FrameWait;
     /// A flush came while the one in the background went on, and was left to follow it.
     bool followUpWanted = false;
 };
@@ -98,13 +106,22 @@ void Set(std::string_view key, T value) {
     }
 }
 
-/// A flush that began then has failed.
+/// What is left of the wait.
+milliseconds Left() {
+    return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(state->waitsUntil - steady_clock::now()));
+}
+
+/// A flush that began then has failed. Only a failure that lasts is told, and one before stays in the log.
 void Failed(const std::string& reason, double began) {
-    Log::Notice("The game could not be saved: {0}", reason);
+    bool lasting = false;
     if (!state->failingSince) {
         state->failingSince = began;
     } else if (!state->keepsFailing && began - *state->failingSince >= LastingFailureSeconds) {
         state->keepsFailing = true;
+        lasting = true;
+    }
+    Log::Write(state->keepsFailing ? Log::Level::Notice : Log::Level::Info, "The game could not be saved: {0}", reason);
+    if (lasting) {
         Log::Notice("Saving keeps failing; what has not been saved waits in memory");
     }
 }
@@ -133,11 +150,11 @@ void Saved() {
 
 /// Takes in how the flush in the background ended, waiting for it at most `longest`: nothing while it goes on, else
 /// whether it succeeded, which it also does when there was none.
-std::optional<bool> FinishFlush(std::optional<std::chrono::milliseconds> longest) {
+std::optional<bool> FinishFlush(milliseconds longest) {
     if (state->underWay.empty()) {
         return true;
     }
-    if (longest && !state->store.AwaitCommit(*longest)) {
+    if (!state->store.AwaitCommit(longest)) {
         return std::nullopt;
     }
     const bool succeeded = Attempt([] { state->store.FinishCommit(); }, state->underWayBegan);
@@ -201,21 +218,25 @@ void SetString(std::string_view key, std::string value) {
 }
 
 bool Flush() {
-    if (!state->framesRunning) {
-        FinishFlush(std::nullopt);
-        return state->changes.empty() || (StartFlush() && FinishFlush(std::nullopt).value_or(false));
-    }
-    if (!FinishFlush(PrefsStore::FrameWait).has_value()) {
-        Failed("the flush before is still waiting to be written", Now());
-        state->followUpWanted = true;
+    // With nothing to write, it only takes in how the flush under way ended. At the quit it waits for that one, as
+    // what it fails to write is left to this flush.
+    const bool waits = !state->changes.empty() || state->quitting;
+    if (!FinishFlush(waits ? Left() : milliseconds(0)).has_value()) {
+        if (!state->changes.empty()) {
+            Failed("the flush before is still waiting to be written", Now());
+            state->followUpWanted = true;
+        }
         return false;
     }
     if (state->changes.empty()) {
         return true;
     }
-    if (!Attempt([] { state->store.Commit(state->changes); })) {
-        // So that it is written once the save can be written again, whether or not another flush comes.
-        StartFlush();
+    if (!Attempt([] { state->store.Commit(state->changes, Left()); })) {
+        // So that it is written once the save can be written again, whether or not another flush comes. From the
+        // quit on, no frame would take it in.
+        if (!state->quitting) {
+            StartFlush();
+        }
         return false;
     }
     Saved();
@@ -228,7 +249,10 @@ bool KeepsFailing() {
 }
 
 void BeginFlush() {
-    if (!FinishFlush(std::chrono::milliseconds(0)).has_value()) {
+    if (state->quitting) {
+        // No frame is left to take it in, and the quit waits only so long.
+        Flush();
+    } else if (!FinishFlush(milliseconds(0)).has_value()) {
         state->followUpWanted = true;
     } else if (!state->changes.empty()) {
         StartFlush();
@@ -236,7 +260,8 @@ void BeginFlush() {
 }
 
 void FollowUp() {
-    if (!FinishFlush(std::chrono::milliseconds(0)).has_value()) {
+    state->waitsUntil = steady_clock::now() + PrefsStore::FrameWait;
+    if (!FinishFlush(milliseconds(0)).has_value()) {
         return;
     }
     // Only a flush that was left to follow begins here, so that a failing disk is not kept busy.
@@ -246,7 +271,11 @@ void FollowUp() {
 }
 
 void SetFramesRunning(bool running) {
-    state->framesRunning = running;
+    state->quitting = !running;
+    state->waitsUntil = steady_clock::now() + (running ? PrefsStore::FrameWait : PrefsStore::QuitWait);
+    if (!running && !state->underWay.empty()) {
+        state->store.LimitCommit(PrefsStore::QuitWait);
+    }
 }
 
 } // namespace engine::Prefs

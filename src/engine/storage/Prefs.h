@@ -23,9 +23,10 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 
-/// Writes all changes in one durable transaction; it costs nothing when there are none. A failure is logged and gives
-/// false, and the next flush tries again. While frames run, it waits no more than a moment for another program that
-/// holds the save, and then leaves the changes to a flush in the background.
+/// Writes all changes in one durable transaction, and gives whether all are written. A failure is logged and gives
+/// false, and the next flush tries again. The flushes of a frame wait no more than a moment in all for another program
+/// that holds the save, and then leave the changes to a flush in the background; so do those before the first frame.
+/// With no changes it waits for nothing, but at the quit, and gives false while a flush in the background goes on.
 bool Flush();
 /// The same transaction, without keeping the frame waiting for the disk, nor for another program that holds the save
 /// for a while. The next frame or flush takes in how it ended, and the next flush makes up for its failure. A flush
@@ -34,11 +35,11 @@ void BeginFlush();
 /// Once flushes have failed for some seconds, until one succeeds, which takes all that waited. A flush in the
 /// background counts when it has been taken in.
 bool KeepsFailing();
-/// Once a frame: takes in how a flush in the background ended, as soon as it has, and begins the one that waited for
-/// it, if any did.
+/// Once a frame, at its beginning: takes in how a flush in the background ended, as soon as it has, and begins the one
+/// that waited for it, if any did.
 void FollowUp();
-/// Whether frames run, which no flush may keep waiting for long. Before the first frame and from the quit on, a flush
-/// waits for another program's hold as long as a flush in the background.
+/// Whether frames run. Once they stop, at the quit, the flushes wait for another program's hold, and for a flush in the
+/// background under way, no longer in all than `PrefsStore::QuitWait`; what they cannot write is lost.
 void SetFramesRunning(bool running);
 
 } // namespace engine::Prefs

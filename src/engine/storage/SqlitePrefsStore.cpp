@@ -12,15 +12,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int LongestText = 8 << 20;
+/// How often a wait for another program looks whether the file is free, or the wait is over.
+constexpr std::chrono::milliseconds WaitStep{5};
 
 [[noreturn]] void ThrowUnreadable(const std::string& path, std::string_view reason) {
     throw Failure(Format("cannot open the save {0}: {1}", path, reason));
@@ -121,6 +125,7 @@ PrefsStore::Values SqlitePrefsStore::ReadOnly(const std::string& path) try {
 }
 
 PrefsStore::Values SqlitePrefsStore::Load() try {
+    waitsUntil_ = std::chrono::steady_clock::now() + holdWait_;
     return LoadFrom(*database_);
 } catch (const SQLite::Exception& error) {
     if (TellsOfHold(error)) {
@@ -129,16 +134,31 @@ PrefsStore::Values SqlitePrefsStore::Load() try {
     ThrowUnreadable(path_, error.what());
 }
 
-void SqlitePrefsStore::Commit(const Changes& changes) {
-    CommitWithin(changes, FrameWait);
+void SqlitePrefsStore::Commit(const Changes& changes, std::chrono::milliseconds longest) {
+    waitsUntil_ = std::chrono::steady_clock::now() + longest;
+    Transact(changes);
 }
 
 void SqlitePrefsStore::BeginCommit(const Changes& changes) {
-    worker_.Begin([this, &changes] { CommitWithin(changes, holdWait_); });
+    // Here, so that a limit set while the work goes on holds.
+    waitsUntil_ = std::chrono::steady_clock::now() + holdWait_;
+    worker_.Begin([this, &changes] { Transact(changes); });
 }
 
-void SqlitePrefsStore::CommitWithin(const Changes& changes, std::chrono::milliseconds holdWait) try {
-    database_->setBusyTimeout(static_cast<int>(holdWait.count()));
+void SqlitePrefsStore::LimitCommit(std::chrono::milliseconds longest) {
+    waitsUntil_ = std::min(waitsUntil_.load(), std::chrono::steady_clock::now() + longest);
+}
+
+int SqlitePrefsStore::WaitWhileHeld(void* store, int /*attempts*/) {
+    const auto left = static_cast<SqlitePrefsStore*>(store)->waitsUntil_.load() - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) {
+        return 0;
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, WaitStep));
+    return 1;
+}
+
+void SqlitePrefsStore::Transact(const Changes& changes) try {
     SQLite::Transaction transaction(*database_);
     Write(*database_, changes);
     transaction.commit();
@@ -148,7 +168,9 @@ void SqlitePrefsStore::CommitWithin(const Changes& changes, std::chrono::millise
 
 bool SqlitePrefsStore::Open() try {
     EnsurePrivateFile(path_);
-    database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE, static_cast<int>(holdWait_.count()));
+    database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE);
+    waitsUntil_ = std::chrono::steady_clock::now() + holdWait_;
+    sqlite3_busy_handler(database_->getHandle(), WaitWhileHeld, this);
     // A rollback journal keeps the whole save in the one file, for whoever copies it.
     database_->exec("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
     return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok" && !RefusesWrites();

@@ -3,6 +3,7 @@
 #include "engine/core/Worker.h"
 #include "engine/storage/PrefsStore.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -21,8 +22,8 @@ namespace engine {
 /// reads as absent.
 class SqlitePrefsStore final : public PrefsStore {
 public:
-    /// How long opening, and a commit that no frame waits for, wait for another program that holds the file: long
-    /// enough for a backup to copy it.
+    /// How long opening, and a commit in the background, wait for another program that holds the file: long enough for
+    /// a backup to copy it.
     static constexpr std::chrono::milliseconds HoldWait{10000};
 
     /// A damaged file is moved aside and a new one begun; so is one that reads well but would refuse every flush. One
@@ -37,11 +38,12 @@ public:
     const std::optional<std::string>& DamagedSavePath() const { return damagedSavePath_; }
 
     Values Load() override;
-    /// Waits only a moment for another program, as a frame waits for it. The second half waits `holdWait`.
-    void Commit(const Changes& changes) override;
+    void Commit(const Changes& changes, std::chrono::milliseconds longest) override;
+    /// The work between the halves waits `holdWait` for another program.
     void BeginCommit(const Changes& changes) override;
     void FinishCommit() override { worker_.Finish(); }
     bool AwaitCommit(std::chrono::milliseconds longest) override { return worker_.AwaitIdle(longest); }
+    void LimitCommit(std::chrono::milliseconds longest) override;
 
 private:
     /// False when the file is damaged, also when it reads well but takes no write.
@@ -49,10 +51,15 @@ private:
     bool RefusesWrites();
     void MoveAside();
     [[noreturn]] void ThrowHeld(const SQLite::Exception& error) const;
-    void CommitWithin(const Changes& changes, std::chrono::milliseconds holdWait);
+    /// Within the wait that the caller set.
+    void Transact(const Changes& changes);
+    /// SQLite's busy handler: true while the wait goes on.
+    static int WaitWhileHeld(void* store, int attempts);
 
     std::string path_;
     std::chrono::milliseconds holdWait_;
+    /// Until when a statement waits for another program; the worker's wait can be cut short meanwhile.
+    std::atomic<std::chrono::steady_clock::time_point> waitsUntil_;
     std::unique_ptr<SQLite::Database> database_;
     std::optional<std::string> damagedSavePath_;
     Worker worker_;

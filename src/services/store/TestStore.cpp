@@ -195,7 +195,7 @@ const StoreProduct::Definition* TestStore::FindConfigured(std::string_view id) c
 
 bool TestStore::Record(const std::string& productId, const std::optional<std::string>& transactionId) {
     try {
-        file_->Commit({{productId, transactionId}});
+        file_->Commit({{productId, transactionId}}, engine::PrefsStore::FrameWait);
     } catch (const engine::Failure& failure) {
         Log::Notice("The test store could not be saved: {0}", failure);
         return false;

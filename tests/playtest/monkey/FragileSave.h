@@ -14,11 +14,11 @@ public:
 
     Values Load() override { return kept_.Load(); }
 
-    void Commit(const Changes& changes) override {
+    void Commit(const Changes& changes, std::chrono::milliseconds longest) override {
         if (refusesWrites) {
             throw engine::Failure("the save refuses writes");
         }
-        kept_.Commit(changes);
+        kept_.Commit(changes, longest);
     }
 
     /// The writing is left to the second half, as if it went on meanwhile on a thread of its own.
@@ -26,7 +26,7 @@ public:
 
     void FinishCommit() override {
         if (const Changes* changes = std::exchange(underWay_, nullptr)) {
-            Commit(*changes);
+            Commit(*changes, FrameWait);
         }
     }
 
