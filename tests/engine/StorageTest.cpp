@@ -445,7 +445,7 @@ TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
 }
 
 TEST_F(SaveFile, OneThatMayOnlyBeReadIsToldAsSuchAndLeftAsItWas) {
-    SqlitePrefsStore(path).Commit({{"coins", 100}});
+    SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
     const std::string before = folder.Read("save.db");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     {
