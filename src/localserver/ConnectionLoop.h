@@ -1,11 +1,14 @@
 #pragma once
 
-#include "localserver/RequestFrame.h"
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,9 +17,9 @@
 
 namespace localserver {
 
-/// One thread that moves the bytes of every client's connection, so that a worker never waits on a client. It gathers
-/// each request whole before handing it out, and sends the reply that comes back. A client that is slow or silent so
-/// holds a little memory for a bounded time, and no worker at all.
+/// One thread that moves the bytes of every client's connection, so that a worker never waits on a client. It reads
+/// each request whole with the HTTP parser, fed as the bytes come, before handing it out, and sends the reply that
+/// comes back. A client that is slow or silent so holds a little memory for a bounded time, and no worker at all.
 ///
 /// A request must be whole by a deadline, and a client that stays silent for a while is let go sooner; its reply then
 /// has as long again to be taken. When as many connections are held as the limit allows, the one that has been
@@ -25,6 +28,7 @@ namespace localserver {
 class ConnectionLoop {
 public:
     using Clock = std::chrono::steady_clock;
+    using Message = boost::beast::http::request<boost::beast::http::string_body>;
 
     struct Limits {
         /// For the whole request, and again for the whole reply.
@@ -33,21 +37,34 @@ public:
         Clock::duration patience;
         /// Held at once: gathering, being answered and sending.
         std::size_t connections;
-        RequestFrame::Limits request;
+        /// The request line and the headers.
+        std::size_t headerBytes;
+        /// The body as its sender means it; one announced as larger is not waited for.
+        std::size_t bodyBytes;
+    };
+
+    enum class Reading {
+        Whole,
+        /// Its headers came, but not all of its body by its deadline.
+        CutShort,
+        /// Its body is larger than the limit, announced or sent.
+        TooLarge,
+        /// It is not HTTP as the parser reads it, such as one with two different lengths.
+        Unreadable,
     };
 
     struct Request {
         int socket;
-        /// Whole, or as much of it as came by its deadline once its headers had come.
-        std::string bytes;
-        /// The client has been told to go on with its body.
-        bool hasContinued;
+        Reading reading;
+        /// As much of it as was read.
+        Message message;
     };
 
     /// Given each request on the loop's thread. It must be answered with `Reply` or `Drop`, from any thread.
     using Handler = std::function<void(Request)>;
 
-    ConnectionLoop(const Limits& limits, Handler handler);
+    /// With a listening socket, which stays the caller's, it takes in the connections that come to it.
+    ConnectionLoop(const Limits& limits, Handler handler, int listener = -1);
     ConnectionLoop(const ConnectionLoop&) = delete;
     ConnectionLoop& operator=(const ConnectionLoop&) = delete;
     /// Sends the replies under way, each within its deadline. Every request handed out must have been answered.
@@ -63,14 +80,20 @@ public:
     void StopGathering();
 
 private:
-    enum class Phase { Gathering, Answering, Sending };
+    enum class Phase {
+        Gathering,
+        Answering,
+        Sending,
+    };
+
+    using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
 
     struct Client {
         Phase phase = Phase::Gathering;
         /// The order of admission.
         std::uint64_t number;
-        RequestFrame frame;
-        /// The request, and then the reply.
+        std::unique_ptr<Parser> parser;
+        /// What has come and the parser has not taken yet; and then the reply.
         std::string bytes;
         std::size_t sent = 0;
         bool hasContinued = false;
@@ -81,10 +104,15 @@ private:
     void Run();
     /// Takes what other threads have passed in. Returns false once the loop has nothing left to do.
     bool TakeInbox();
+    /// Takes in what has come to the listening socket, for as long as descriptors are left.
+    void Accept();
     void TakeIn(int socket);
+    /// Lets one connection go, as the class says, to make room for another. False when none can go.
+    bool MakeRoom();
     void Receive(int socket, Client& client);
+    void Parse(int socket, Client& client);
     void Send(int socket, Client& client);
-    void HandOver(int socket, Client& client);
+    void HandOver(int socket, Client& client, Reading reading);
     /// Lets a client go whose time is up.
     void Expire(int socket, Client& client);
     void StartSending(Client& client, std::string reply);
@@ -93,9 +121,12 @@ private:
 
     Limits limits_;
     Handler handler_;
+    int listener_;
     int wake_;
     std::unordered_map<int, Client> clients_;
     std::uint64_t admitted_ = 0;
+    /// Until then, the listening socket is left alone, since no descriptor is free for what it holds.
+    Clock::time_point acceptsAgain_;
 
     std::mutex mutex_;
     std::vector<int> arrived_;

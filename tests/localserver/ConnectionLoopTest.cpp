@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr ConnectionLoop::Limits Limits{
-    .deadline = 5s, .patience = 1s, .connections = 3, .request = {.headerBytes = 200, .bodyBytes = 20}};
+    .deadline = 5s, .patience = 1s, .connections = 3, .headerBytes = 200, .bodyBytes = 20};
 const std::string Request = "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nab";
 
 /// The client's end of a connection whose other end the loop is given.
@@ -59,7 +59,7 @@ TEST(ConnectionLoop, LetsTheLongestWaitingGoToMakeRoom) {
     std::optional<ConnectionLoop> loop;
     loop.emplace(Limits, [&](ConnectionLoop::Request request) {
         // Answered on the spot, as a worker would.
-        loop->Reply(request.socket, "answer to " + request.bytes.substr(request.bytes.size() - 2));
+        loop->Reply(request.socket, "answer to " + request.message.body());
         const std::scoped_lock lock(mutex);
         requests.push_back(std::move(request));
     });
@@ -82,14 +82,17 @@ TEST(ConnectionLoop, LetsTheLongestWaitingGoToMakeRoom) {
 }
 
 TEST(ConnectionLoop, OnlyRequestsWhoseHeadersCameAreAnsweredWhenTheirTimeIsUp) {
-    std::vector<std::string> requests;
+    std::vector<ConnectionLoop::Reading> requests;
     std::optional<ConnectionLoop> loop;
-    loop.emplace(
-        ConnectionLoop::Limits{.deadline = 300ms, .patience = 200ms, .connections = 3, .request = Limits.request},
-        [&](ConnectionLoop::Request request) {
-            requests.push_back(request.bytes);
-            loop->Reply(request.socket, "cut short");
-        });
+    loop.emplace(ConnectionLoop::Limits{.deadline = 300ms,
+                                        .patience = 200ms,
+                                        .connections = 3,
+                                        .headerBytes = Limits.headerBytes,
+                                        .bodyBytes = Limits.bodyBytes},
+                 [&](ConnectionLoop::Request request) {
+                     requests.push_back(request.reading);
+                     loop->Reply(request.socket, "cut short");
+                 });
     const Client silent(*loop);
     const Client headersOnly(*loop);
     headersOnly.Send(Request.substr(0, Request.size() - 2));
@@ -100,7 +103,7 @@ TEST(ConnectionLoop, OnlyRequestsWhoseHeadersCameAreAnsweredWhenTheirTimeIsUp) {
     EXPECT_EQ(partOfHeaders.ReceiveAll(), "");
     EXPECT_EQ(silent.ReceiveAll(), "");
     loop.reset();
-    EXPECT_EQ(requests, std::vector<std::string>{Request.substr(0, Request.size() - 2)});
+    EXPECT_EQ(requests, std::vector{ConnectionLoop::Reading::CutShort});
 }
 
 } // namespace
