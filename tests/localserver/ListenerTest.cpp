@@ -160,6 +160,15 @@ TEST(LocalServerOverSockets, AnswersEachKindOfRequestOnceItIsWhole) {
          {formHead + "Expect: 100-continue\r\nContent-Length: " + std::to_string(Form.size()) + "\r\n\r\n", Form},
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
         {"a body past the limit, refused at once", {Head + "99999\r\n\r\n"}, "HTTP/1.1 400"},
+        // Whichever length a reader took, it would read the form differently.
+        {"two different lengths",
+         {Head + std::to_string(Form.size()) + "\r\nContent-Length: 9\r\n\r\n" + Form},
+         "HTTP/1.1 400"},
+        {"a length with a sign", {Head + "+" + std::to_string(Form.size()) + "\r\n\r\n" + Form}, "HTTP/1.1 400"},
+        {"the same length twice",
+         {Head + std::to_string(Form.size()) + "\r\nContent-Length: " + std::to_string(Form.size()) + "\r\n\r\n" +
+          Form},
+         "HTTP/1.1 200"},
         {"not a form", {"GET /Android/Main/Register HTTP/1.1\r\nHost: localhost\r\n\r\n"}, "HTTP/1.1 400"},
         {"headers too long", {Head + "9\r\nCookie: " + std::string(9'000, 'c')}, "HTTP/1.1 431"},
     };
