@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <tuple>
 
 namespace localserver {
 namespace {
@@ -28,6 +29,23 @@ constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr int AcceptsAtOnce = 64;
 /// How long the listening socket is left alone when no connection can be taken in.
 constexpr auto DescriptorPause = 50ms;
+
+std::string AddressOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return {};
+    }
+    if (address.ss_family == AF_INET) {
+        const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
+        return {reinterpret_cast<const char*>(&inet.sin_addr), sizeof(inet.sin_addr)};
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(address);
+        return {reinterpret_cast<const char*>(&inet6.sin6_addr), sizeof(inet6.sin6_addr)};
+    }
+    return {};
+}
 
 bool IsOutOfDescriptors(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
@@ -221,26 +239,35 @@ void ConnectionLoop::TakeIn(int socket) {
     parser->header_limit(static_cast<std::uint32_t>(limits_.headerBytes));
     parser->body_limit(limits_.bodyBytes);
     parser->eager(true);
-    auto [entry, isNew] = clients_.emplace(
-        socket,
-        Client{.number = admitted_++, .parser = std::move(parser), .deadline = now + limits_.deadline, .heard = now});
+    std::string address = AddressOf(socket);
+    ++held_[address];
+    auto [entry, isNew] = clients_.emplace(socket, Client{.number = admitted_++,
+                                                          .address = std::move(address),
+                                                          .parser = std::move(parser),
+                                                          .deadline = now + limits_.deadline,
+                                                          .heard = now});
     // A normal request has mostly come by now. Taken at once, it leaves room to spare before a crowd that arrives
     // with it could push it out.
     Receive(socket, entry->second);
 }
 
 bool ConnectionLoop::MakeRoom() {
-    auto oldest = clients_.end();
+    // The least of these goes: the address that holds the most, then nothing heard before headers, then the first to
+    // come.
+    const auto rank = [this](const Client& client) {
+        return std::make_tuple(~held_.at(client.address), client.parser->is_header_done(), client.number);
+    };
+    auto chosen = clients_.end();
     for (auto entry = clients_.begin(); entry != clients_.end(); ++entry) {
         if (entry->second.phase == Phase::Gathering &&
-            (oldest == clients_.end() || entry->second.number < oldest->second.number)) {
-            oldest = entry;
+            (chosen == clients_.end() || rank(entry->second) < rank(chosen->second))) {
+            chosen = entry;
         }
     }
-    if (oldest == clients_.end()) {
+    if (chosen == clients_.end()) {
         return false;
     }
-    Close(oldest->first);
+    Close(chosen->first);
     return true;
 }
 
@@ -346,9 +373,16 @@ void ConnectionLoop::Expire(int socket, Client& client) {
 }
 
 void ConnectionLoop::Close(int socket) {
+    const auto client = clients_.find(socket);
+    if (client != clients_.end()) {
+        const auto held = held_.find(client->second.address);
+        if (--held->second == 0) {
+            held_.erase(held);
+        }
+        clients_.erase(client);
+    }
     shutdown(socket, SHUT_RDWR);
     close(socket);
-    clients_.erase(socket);
 }
 
 } // namespace localserver

@@ -22,9 +22,10 @@ namespace localserver {
 /// comes back. A client that is slow or silent so holds a little memory for a bounded time, and no worker at all.
 ///
 /// A request must be whole by a deadline, and a client that stays silent for a while is let go sooner; its reply then
-/// has as long again to be taken. When as many connections are held as the limit allows, the one that has been
-/// gathering its request the longest is let go to make room: a normal request is whole within moments, so it is
-/// rarely the one.
+/// has as long again to be taken. When as many connections are held as the limit allows, one that is still gathering is
+/// let go to make room: from the address that holds the most, one that has sent nothing before one whose headers have
+/// come, and of those the one that came first. A crowd from a few addresses so pushes out its own, and not a slow
+/// client of another.
 class ConnectionLoop {
 public:
     using Clock = std::chrono::steady_clock;
@@ -92,6 +93,8 @@ private:
         Phase phase = Phase::Gathering;
         /// The order of admission.
         std::uint64_t number;
+        /// The peer's address, as bytes.
+        std::string address;
         std::unique_ptr<Parser> parser;
         /// What has come and the parser has not taken yet; and then the reply.
         std::string bytes;
@@ -124,6 +127,8 @@ private:
     int listener_;
     int wake_;
     std::unordered_map<int, Client> clients_;
+    /// How many connections each address holds.
+    std::unordered_map<std::string, std::size_t> held_;
     std::uint64_t admitted_ = 0;
     /// Until then, the listening socket is left alone, since no descriptor is free for what it holds.
     Clock::time_point acceptsAgain_;

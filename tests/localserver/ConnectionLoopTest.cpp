@@ -2,12 +2,16 @@
 
 #include "localserver/ConnectionLoop.h"
 
+#include "support/IdleCrowd.h"
+
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 #include <mutex>
 
 namespace localserver {
@@ -27,6 +31,13 @@ public:
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
         end_ = ends[0];
         loop.Admit(ends[1]);
+    }
+    /// Over loopback, to a loop that listens on `port`.
+    explicit Client(int port) : end_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(end_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -104,6 +115,73 @@ TEST(ConnectionLoop, OnlyRequestsWhoseHeadersCameAreAnsweredWhenTheirTimeIsUp) {
     EXPECT_EQ(silent.ReceiveAll(), "");
     loop.reset();
     EXPECT_EQ(requests, std::vector{ConnectionLoop::Reading::CutShort});
+}
+
+TEST(ConnectionLoop, LetsOneThatHasSentNothingGoBeforeOneWhoseHeadersCame) {
+    std::optional<ConnectionLoop> loop;
+    loop.emplace(Limits, [&](ConnectionLoop::Request request) { loop->Reply(request.socket, request.message.body()); });
+    const Client headersFirst(*loop);
+    headersFirst.Send(Request.substr(0, Request.size() - 2));
+    const Client silent(*loop);
+    const Client silentLater(*loop);
+    const Client newest(*loop);
+
+    EXPECT_EQ(silent.ReceiveAll(), "");
+    headersFirst.Send("ab");
+    EXPECT_EQ(headersFirst.ReceiveAll(), "ab");
+}
+
+/// A listening socket on a free port of loopback.
+class Listener {
+public:
+    Listener() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof(address);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(socket_, SOMAXCONN), 0);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener() { close(socket_); }
+
+    int Socket() const { return socket_; }
+    int Port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST(ConnectionLoop, ACrowdThatReconnectsPushesOutItsOwnAndNotASlowClientOfAnotherAddress) {
+    const Listener listener;
+    std::optional<ConnectionLoop> loop;
+    loop.emplace(
+        ConnectionLoop::Limits{.deadline = 5s,
+                               .patience = 1s,
+                               .connections = 8,
+                               .headerBytes = Limits.headerBytes,
+                               .bodyBytes = Limits.bodyBytes},
+        [&](ConnectionLoop::Request request) { loop->Reply(request.socket, request.message.body()); },
+        listener.Socket());
+    std::vector<std::unique_ptr<support::IdleCrowd>> crowds;
+    for (const char* from : {"127.0.0.2", "127.0.0.3"}) {
+        crowds.push_back(std::make_unique<support::IdleCrowd>(listener.Port(), from, 20));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    // Its form comes well after its headers, as on a slow link.
+    for (int client = 0; client < 5; ++client) {
+        const Client slow(listener.Port());
+        slow.Send(Request.substr(0, Request.size() - 2));
+        std::this_thread::sleep_for(300ms);
+        slow.Send("ab");
+        EXPECT_EQ(slow.ReceiveAll(), "ab") << client;
+    }
+    // The crowd pressed all the while.
+    EXPECT_GT(crowds[0]->LetGo() + crowds[1]->LetGo(), 100);
+    crowds.clear();
 }
 
 } // namespace
