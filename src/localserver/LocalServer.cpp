@@ -12,10 +12,12 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 
 namespace localserver {
 namespace {
@@ -27,6 +29,10 @@ using namespace std::chrono_literals;
 constexpr std::size_t WorkerThreads = 64;
 /// A thousand connections that each hold a request of the largest size take some 40 MB.
 constexpr std::size_t MostConnections = 1'000;
+/// Kept free of connections: the database, its journal and its shared memory, the files that SQLite makes for a while,
+/// and whatever else the process opens meanwhile, such as the game's own files.
+constexpr std::size_t SpareDescriptors = 64;
+
 /// A form comes from a phone in well under a second. The deadline is ample for a slow network, and half the shortest
 /// time-out of the game's requests. It also bounds how long a shutdown waits for a client.
 ConnectionLoop::Limits LimitsFor(std::size_t connections) {
@@ -35,6 +41,19 @@ ConnectionLoop::Limits LimitsFor(std::size_t connections) {
             .connections = connections,
             .headerBytes = 8'192,
             .bodyBytes = Form::MaxBodyBytes};
+}
+
+/// As many as the descriptors that are left allow, so that the database can always be opened.
+std::size_t ConnectionsThatFit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return MostConnections;
+    }
+    std::error_code error;
+    const auto open =
+        static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
+    const std::size_t taken = open + SpareDescriptors;
+    return std::clamp<std::size_t>(limit.rlim_cur > taken ? limit.rlim_cur - taken : 0, 1, MostConnections);
 }
 
 engine::DataFolder OpenFolder(const std::string& path) try {
@@ -91,7 +110,7 @@ public:
           url_(engine::Format(options.host.find(':') != std::string::npos ? "http://[{0}]:{1}" : "http://{0}:{1}",
                               options.host, port_)),
           loop_(
-              LimitsFor(MostConnections), [this](ConnectionLoop::Request request) { Queue(std::move(request)); },
+              LimitsFor(ConnectionsThatFit()), [this](ConnectionLoop::Request request) { Queue(std::move(request)); },
               socket_) {}
 
     Listener(const Listener&) = delete;

@@ -2,6 +2,7 @@
 
 #include "engine/time/VirtualClock.h"
 #include "localserver/LocalServer.h"
+#include "support/IdleCrowd.h"
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
@@ -9,7 +10,9 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -305,6 +308,70 @@ TEST(LocalServerOverSockets, AnswersANormalRequestInTimeWhileACrowdDripsItsBodie
     normal.Send(NormalRequest());
     EXPECT_THAT(normal.ReceiveAll(GiveUp), StartsWith("HTTP/1.1 200"));
     EXPECT_LT(SecondsSince(asked), GameTimeoutSeconds);
+}
+
+/// A server in a process of its own, whose descriptors are limited as a small host's may be, until it is destroyed.
+class LimitedServer {
+public:
+    LimitedServer(const std::string& folder, rlim_t descriptors) {
+        std::array<int, 2> ends{};
+        EXPECT_EQ(pipe(ends.data()), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            close(ends[0]);
+            const rlimit limit{.rlim_cur = descriptors, .rlim_max = descriptors};
+            setrlimit(RLIMIT_NOFILE, &limit);
+            const engine::VirtualClock clock;
+            const LocalServer server({.dataFolder = folder}, clock);
+            const std::string url = server.Url() + "\n";
+            [[maybe_unused]] const auto written = write(ends[1], url.data(), url.size());
+            // Until the test ends it.
+            for (;;) {
+                pause();
+            }
+        }
+        close(ends[1]);
+        control_ = ends[0];
+        std::array<char, 64> url{};
+        const ssize_t taken = read(control_, url.data(), url.size());
+        url_.assign(url.data(), std::max<ssize_t>(taken - 1, 0));
+    }
+    LimitedServer(const LimitedServer&) = delete;
+    LimitedServer& operator=(const LimitedServer&) = delete;
+    ~LimitedServer() {
+        close(control_);
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+
+    const std::string& Url() const { return url_; }
+
+private:
+    pid_t child_ = -1;
+    int control_ = -1;
+    std::string url_;
+};
+
+TEST(LocalServerOverSockets, HoldsNoMoreConnectionsThanItsDescriptorsAllow) {
+    const support::TemporaryFolder folder;
+    const LimitedServer server(folder.PathOf("server"), 256);
+    ASSERT_FALSE(server.Url().empty());
+    const support::IdleCrowd crowd(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)), "127.0.0.2", 400);
+    std::this_thread::sleep_for(500ms);
+
+    int answered = 0;
+    unsigned retransmissions = 0;
+    for (int client = 0; client < 50; ++client) {
+        const Socket normal(server.Url());
+        // A connection that waits for a descriptor to come free is sent again after a second.
+        retransmissions += normal.Retransmissions();
+        normal.Send(NormalRequest());
+        answered += normal.ReceiveAll(GiveUp).starts_with("HTTP/1.1 200") ? 1 : 0;
+        retransmissions += normal.Retransmissions();
+    }
+    EXPECT_EQ(answered, 50);
+    EXPECT_EQ(retransmissions, 0U);
+    EXPECT_GT(crowd.LetGo(), 0);
 }
 
 } // namespace
