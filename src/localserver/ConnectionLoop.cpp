@@ -47,6 +47,25 @@ std::string AddressOf(int socket) {
     return {};
 }
 
+using Buffer = std::array<char, 4'096>;
+
+/// What `ReceiveSome` gives when the client has sent nothing more for now.
+constexpr ssize_t NothingYet = -2;
+
+/// The bytes taken, 0 once the client has closed its end, or -1 when the connection has failed.
+ssize_t ReceiveSome(int socket, Buffer& buffer) {
+    for (;;) {
+        const ssize_t received = recv(socket, buffer.data(), buffer.size(), 0);
+        if (received < 0 && errno == EINTR) {
+            continue;
+        }
+        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return NothingYet;
+        }
+        return received;
+    }
+}
+
 bool IsOutOfDescriptors(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
@@ -108,7 +127,7 @@ void ConnectionLoop::Run() {
         for (const auto& [socket, client] : clients_) {
             if (client.phase != Phase::Answering) {
                 ready.push_back({.fd = socket,
-                                 .events = static_cast<short>(client.phase == Phase::Gathering ? POLLIN : POLLOUT),
+                                 .events = static_cast<short>(client.phase == Phase::Sending ? POLLOUT : POLLIN),
                                  .revents = 0});
                 next = std::min({next, client.deadline, client.heard + limits_.patience});
             }
@@ -142,8 +161,10 @@ void ConnectionLoop::Run() {
             Client& client = clients_.at(entry->fd);
             if (client.phase == Phase::Gathering) {
                 Receive(entry->fd, client);
-            } else {
+            } else if (client.phase == Phase::Sending) {
                 Send(entry->fd, client);
+            } else {
+                Drain(entry->fd);
             }
         }
         // Last, since making room closes connections that the list above may still name.
@@ -252,14 +273,16 @@ void ConnectionLoop::TakeIn(int socket) {
 }
 
 bool ConnectionLoop::MakeRoom() {
-    // The least of these goes: the address that holds the most, then nothing heard before headers, then the first to
-    // come.
+    // The least of these goes: a connection whose reply has gone, then the address that holds the most, then nothing
+    // heard before headers, then the first to come.
     const auto rank = [this](const Client& client) {
-        return std::make_tuple(~held_.at(client.address), client.parser->is_header_done(), client.number);
+        return std::make_tuple(client.phase != Phase::Closing, ~held_.at(client.address),
+                               client.parser->is_header_done(), client.number);
     };
     auto chosen = clients_.end();
     for (auto entry = clients_.begin(); entry != clients_.end(); ++entry) {
-        if (entry->second.phase == Phase::Gathering &&
+        const Phase phase = entry->second.phase;
+        if ((phase == Phase::Gathering || phase == Phase::Closing) &&
             (chosen == clients_.end() || rank(entry->second) < rank(chosen->second))) {
             chosen = entry;
         }
@@ -272,13 +295,10 @@ bool ConnectionLoop::MakeRoom() {
 }
 
 void ConnectionLoop::Receive(int socket, Client& client) {
-    std::array<char, 4'096> buffer{};
+    Buffer buffer{};
     for (;;) {
-        const ssize_t received = recv(socket, buffer.data(), buffer.size(), 0);
-        if (received < 0 && errno == EINTR) {
-            continue;
-        }
-        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        const ssize_t received = ReceiveSome(socket, buffer);
+        if (received == NothingYet) {
             return;
         }
         if (received <= 0) {
@@ -361,7 +381,24 @@ void ConnectionLoop::Send(int socket, Client& client) {
         client.sent += static_cast<std::size_t>(sent);
         client.heard = Clock::now();
     }
-    Close(socket);
+    // Closed with unread input, the connection would be reset, and a reset can overtake the reply on its way. So
+    // this end is only shut, and what still comes is dropped until the client closes its own or its time is up.
+    shutdown(socket, SHUT_WR);
+    client.phase = Phase::Closing;
+    client.bytes.clear();
+    client.bytes.shrink_to_fit();
+    client.deadline = client.heard + limits_.patience;
+    Drain(socket);
+}
+
+void ConnectionLoop::Drain(int socket) {
+    Buffer buffer{};
+    ssize_t received = 0;
+    while ((received = ReceiveSome(socket, buffer)) > 0) {
+    }
+    if (received != NothingYet) {
+        Close(socket);
+    }
 }
 
 void ConnectionLoop::Expire(int socket, Client& client) {
@@ -381,7 +418,6 @@ void ConnectionLoop::Close(int socket) {
         }
         clients_.erase(client);
     }
-    shutdown(socket, SHUT_RDWR);
     close(socket);
 }
 

@@ -22,10 +22,10 @@ namespace localserver {
 /// comes back. A client that is slow or silent so holds a little memory for a bounded time, and no worker at all.
 ///
 /// A request must be whole by a deadline, and a client that stays silent for a while is let go sooner; its reply then
-/// has as long again to be taken. When as many connections are held as the limit allows, one that is still gathering is
-/// let go to make room: from the address that holds the most, one that has sent nothing before one whose headers have
-/// come, and of those the one that came first. A crowd from a few addresses so pushes out its own, and not a slow
-/// client of another.
+/// has as long again to be taken. When as many connections are held as the limit allows, one whose reply has gone, or
+/// else one that is still gathering, is let go to make room: from the address that holds the most, one that has sent
+/// nothing before one whose headers have come, and of those the one that came first. A crowd from a few addresses so
+/// pushes out its own, and not a slow client of another.
 class ConnectionLoop {
 public:
     using Clock = std::chrono::steady_clock;
@@ -34,9 +34,10 @@ public:
     struct Limits {
         /// For the whole request, and again for the whole reply.
         Clock::duration deadline;
-        /// How long the client may stay silent, or leave its reply untaken, at any one time.
+        /// How long the client may stay silent, or leave its reply untaken, at any one time; and how long what it
+        /// still sends after its reply is read and dropped, so that the reply is not cut off by a reset.
         Clock::duration patience;
-        /// Held at once: gathering, being answered and sending.
+        /// Held at once: gathering, being answered, sending and closing.
         std::size_t connections;
         /// The request line and the headers.
         std::size_t headerBytes;
@@ -85,6 +86,8 @@ private:
         Gathering,
         Answering,
         Sending,
+        /// The reply has gone, and what the client still sends is dropped until it closes its end.
+        Closing,
     };
 
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
@@ -115,6 +118,8 @@ private:
     void Receive(int socket, Client& client);
     void Parse(int socket, Client& client);
     void Send(int socket, Client& client);
+    /// Reads and drops what the client still sends, until it ends.
+    void Drain(int socket);
     void HandOver(int socket, Client& client, Reading reading);
     /// Lets a client go whose time is up.
     void Expire(int socket, Client& client);

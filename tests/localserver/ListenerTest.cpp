@@ -115,6 +115,25 @@ public:
         return received;
     }
 
+    /// Like `ReceiveAll`, but false where the connection ended in a reset rather than the server's close.
+    bool EndsInOrder(std::string& received) const {
+        const auto end = Clock::now() + GiveUp;
+        pollfd ready{.fd = descriptor_, .events = POLLIN, .revents = 0};
+        while (Clock::now() < end && poll(&ready, 1, 10) >= 0) {
+            std::array<char, 4'096> bytes{};
+            const ssize_t count = recv(descriptor_, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (count == 0 || (count < 0 && errno != EAGAIN)) {
+                // The data that came before a reset can still be read, but the connection is then closed outright.
+                tcp_info info{};
+                socklen_t length = sizeof(info);
+                getsockopt(descriptor_, IPPROTO_TCP, TCP_INFO, &info, &length);
+                return count == 0 && info.tcpi_state == TCP_CLOSE_WAIT;
+            }
+            received.append(bytes.data(), std::max<ssize_t>(count, 0));
+        }
+        return false;
+    }
+
 private:
     int descriptor_;
 };
@@ -372,6 +391,30 @@ TEST(LocalServerOverSockets, HoldsNoMoreConnectionsThanItsDescriptorsAllow) {
     EXPECT_EQ(answered, 50);
     EXPECT_EQ(retransmissions, 0U);
     EXPECT_GT(crowd.LetGo(), 0);
+}
+
+TEST(LocalServerOverSockets, ARefusalWithInputStillUnreadIsClosedSoThatItsReplyArrives) {
+    const support::TemporaryFolder folder;
+    const engine::VirtualClock clock;
+    const LocalServer server({.dataFolder = folder.PathOf("server")}, clock);
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* reply;
+    };
+    const std::vector<Case> cases = {
+        {"a body past the limit", Head + "99999\r\n\r\n" + std::string(60'000, 'p'), "HTTP/1.1 400"},
+        {"headers too long", Head + "9\r\nCookie: " + std::string(60'000, 'c'), "HTTP/1.1 431"},
+    };
+    for (const Case& test : cases) {
+        const Socket client(server.Url());
+        client.Send(test.request);
+        // As on a real network, where a reset can overtake the reply.
+        std::this_thread::sleep_for(200ms);
+        std::string received;
+        EXPECT_TRUE(client.EndsInOrder(received)) << test.what;
+        EXPECT_THAT(received, StartsWith(test.reply)) << test.what;
+    }
 }
 
 } // namespace
