@@ -95,15 +95,19 @@ Core::Core(const Options& options, const Master& master, const engine::Clock& cl
     database_ = Open(options);
 }
 
-/// A shared server's damaged data is left for its operator, since a new database would lock every player out. The
-/// player's own server starts afresh, since the player's progress is in the save; so it also does where its file reads
-/// well but would refuse every login.
+/// A shared server's damaged data is left as it is for its operator, and the server does not start on it, since a new
+/// database would lock every player out. The player's own server starts afresh, since the player's progress is in the
+/// save; so it also does where its file reads well but would refuse every login.
 std::unique_ptr<Database> Core::Open(const Options& options) {
     const std::string& file = options.databaseFile;
     try {
         auto database = std::make_unique<Database>(file);
-        if (!isPlayersOwn_ || (database->IsSound() && !database->RefusesWrites())) {
+        const bool isSound = database->IsSound();
+        if (isSound && !database->RefusesWrites()) {
             return database;
+        }
+        if (!isPlayersOwn_) {
+            ThrowUnusable(file, isSound ? "it reads well, but refuses what requests write" : "it is damaged");
         }
     } catch (const SQLite::Exception& error) {
         if (!isPlayersOwn_ || !engine::TellsOfRefusedWrites(error)) {

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/time/VirtualClock.h"
 #include "localserver/Database.h"
+#include "localserver/UnusableData.h"
 #include "server/wire/msgpack/MessagePackSerializer.h"
 #include "support/AsNobody.h"
 #include "support/Bytes.h"
@@ -23,6 +24,11 @@ using testing::ElementsAre;
 constexpr double Hour = 3'600;
 const std::string Device = "language=English&app_ver=1.1.0&model=m&legal_ver=0";
 const std::string Profile = "&coin=1&racket=1&login_count=1&tutorial=0&tutorial_skip=0";
+
+/// Refuses to start with a reason that names the database file.
+auto NamesTheFile(const std::string& file) {
+    return testing::Throws<UnusableData>(testing::Property(&UnusableData::what, testing::HasSubstr(file)));
+}
 
 class LocalServerCore : public testing::Test {
 protected:
@@ -328,11 +334,9 @@ TEST_F(LocalServerCore, TheDamagedDataOfThePlayersOwnServerIsMovedAsideAndBegunA
                 return Core({.databaseFile = server.PathOf("server.db"), .isPlayersOwn = isPlayersOwn}, master, clock);
             };
             if (!isPlayersOwn) {
-                // A shared server's data is its operator's to look at.
-                try {
-                    open();
-                } catch (const engine::Failure&) {
-                }
+                // A shared server's data is its operator's to look at and to mend, and it does not start on it.
+                EXPECT_THAT(open, NamesTheFile(server.PathOf("server.db")));
+                EXPECT_TRUE(server.Read("server.db") == bytes);
                 EXPECT_FALSE(std::filesystem::exists(server.PathOf("server.db.damaged")));
                 continue;
             }
@@ -364,12 +368,9 @@ TEST_F(LocalServerCore, ThePlayersOwnDatabaseIsMovedAsideWhenOnlyItsFileRefusesW
     std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
 
     const support::AsNobody nobody({server.Path(), file});
-    {
-        // A shared server's data is its operator's to look at, and its operator's to mend.
-        Core shared = open(false);
-        EXPECT_FALSE(shared.DamagedDataPath());
-        EXPECT_EQ(shared.Handle("/Android/Main/Register", Device).status, Status::InternalError);
-    }
+    // A shared server's data is its operator's to look at, and its operator's to mend.
+    EXPECT_THAT([&] { open(false); }, NamesTheFile(file));
+    EXPECT_TRUE(server.Read("server.db") == bytes);
     // Once, and then no more.
     for (const std::optional<std::string>& aside : {std::optional(server.PathOf("server.db.damaged")), {}}) {
         Core own = open(true);
