@@ -30,4 +30,8 @@ std::string ServerOffline(const std::string& folder) {
     return InPlayersLanguage(text::ServerOffline, folder);
 }
 
+std::string ServerHeld(const std::string& folder) {
+    return InPlayersLanguage(text::ServerHeld, folder);
+}
+
 } // namespace app::DamageNotice

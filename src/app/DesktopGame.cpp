@@ -123,6 +123,9 @@ void DesktopGame::ReportDataTrouble() const {
     if (unusableServerFolder_) {
         Window::ShowWarning(DamageNotice::ServerOffline(*unusableServerFolder_));
     }
+    if (heldServerFolder_) {
+        Window::ShowWarning(DamageNotice::ServerHeld(*heldServerFolder_));
+    }
     if (!localServer_) {
         return;
     }
@@ -147,6 +150,8 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);
         if (const auto* data = dynamic_cast<const localserver::UnusableData*>(&failure)) {
             unusableServerFolder_ = data->Folder();
+        } else if (dynamic_cast<const engine::FileHeld*>(&failure) != nullptr) {
+            heldServerFolder_ = dataFolder_.PathOf("server");
         }
     }
     return {};

@@ -38,16 +38,19 @@ TEST_F(DamagedDataNotice, SpeaksTheStoredLanguageOrElseTheOneThatAFirstStartTake
         const std::string saveText = DamageNotice::Save(keptAs);
         const std::string serverText = DamageNotice::Server(keptAs);
         const std::string offlineText = DamageNotice::ServerOffline(keptAs);
+        const std::string heldText = DamageNotice::ServerHeld(keptAs);
         if (shown == Language::Japanese) {
             EXPECT_THAT(saveText, StartsWith("セーブデータが壊れていたため、\n"));
             EXPECT_THAT(serverText, StartsWith("ゲームに内蔵のサーバーのデータが壊れていたため、\n"));
             EXPECT_THAT(offlineText, StartsWith("ゲームに内蔵のサーバーを起動できませんでした。\n"));
+            EXPECT_THAT(heldText, StartsWith("別のプログラムがゲームに内蔵のサーバーのデータを使っているため、\n"));
         } else {
             EXPECT_THAT(saveText, StartsWith("Your saved game was damaged, so a new one begins.\n"));
             EXPECT_THAT(serverText, StartsWith("The game's own server had damaged data,\n"));
             EXPECT_THAT(offlineText, StartsWith("The game's own server could not start,\n"));
+            EXPECT_THAT(heldText, StartsWith("Another program is using the data of the game's own server,\n"));
         }
-        for (const std::string& text : {saveText, serverText, offlineText}) {
+        for (const std::string& text : {saveText, serverText, offlineText, heldText}) {
             EXPECT_THAT(text, EndsWith("\n" + keptAs));
         }
         // A first start keeps the language that its first screen spoke.

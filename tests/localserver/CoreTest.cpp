@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/FileHeld.h"
 #include "engine/time/VirtualClock.h"
 #include "localserver/Database.h"
 #include "localserver/UnusableData.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace localserver {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 using engine::Format;
 using support::Bytes;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 constexpr double Hour = 3'600;
 const std::string Device = "language=English&app_ver=1.1.0&model=m&legal_ver=0";
@@ -378,6 +381,32 @@ TEST_F(LocalServerCore, ThePlayersOwnDatabaseIsMovedAsideWhenOnlyItsFileRefusesW
         EXPECT_EQ(AskOf<MainMpo>(own, "Main/Register", Device).baseParam->error, "");
     }
     EXPECT_TRUE(server.Read("server.db.damaged") == bytes);
+}
+
+TEST_F(LocalServerCore, ADatabaseThatAnotherProgramHoldsAtStartIsWaitedFor) {
+    const support::TemporaryFolder server;
+    const std::string file = server.PathOf("server.db");
+    {
+        Core first({.databaseFile = file}, master, clock);
+        AskOf<MainMpo>(first, "Main/Register", Device);
+    }
+    const std::string bytes = server.Read("server.db");
+    // As a backup that keeps even readers out, for longer than a request waits.
+    std::optional<SQLite::Database> other(std::in_place, file, SQLite::OPEN_READWRITE);
+    other->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    const std::jthread release([&] {
+        std::this_thread::sleep_for(2500ms);
+        other.reset();
+    });
+    // One that lasts is told as such, and the file stays where it is.
+    EXPECT_THAT(
+        [&] { Core({.databaseFile = file, .isPlayersOwn = true, .holdWait = 100ms}, master, clock); },
+        testing::Throws<engine::FileHeld>(testing::Property(&engine::FileHeld::what, testing::HasSubstr(file))));
+    EXPECT_TRUE(server.Read("server.db") == bytes);
+
+    Core own({.databaseFile = file, .isPlayersOwn = true}, master, clock);
+    EXPECT_FALSE(own.DamagedDataPath());
+    EXPECT_EQ(AskOf<MainMpo>(own, "Main/Register", Device).baseParam->error, "");
 }
 
 } // namespace
