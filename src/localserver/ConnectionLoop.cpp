@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 /// Taken from the listening socket before the other connections have their turn again.
-constexpr int AcceptsAtOnce = 64;
+constexpr int AcceptsAtOnce = 1'024;
 /// How long the listening socket is left alone when no connection can be taken in.
 constexpr auto DescriptorPause = 50ms;
 
@@ -261,9 +261,10 @@ void ConnectionLoop::TakeIn(int socket) {
     parser->body_limit(limits_.bodyBytes);
     parser->eager(true);
     std::string address = AddressOf(socket);
-    ++held_[address];
+    const std::size_t* held = &++held_[address];
     auto [entry, isNew] = clients_.emplace(socket, Client{.number = admitted_++,
                                                           .address = std::move(address),
+                                                          .held = held,
                                                           .parser = std::move(parser),
                                                           .deadline = now + limits_.deadline,
                                                           .heard = now});
@@ -273,11 +274,12 @@ void ConnectionLoop::TakeIn(int socket) {
 }
 
 bool ConnectionLoop::MakeRoom() {
-    // The least of these goes: a connection whose reply has gone, then the address that holds the most, then nothing
-    // heard before headers, then the first to come.
-    const auto rank = [this](const Client& client) {
-        return std::make_tuple(client.phase != Phase::Closing, ~held_.at(client.address),
-                               client.parser->is_header_done(), client.number);
+    // The least of these goes: a connection whose reply has gone, then the address that holds the most, then one that
+    // has said nothing for a while, then the first to come.
+    const auto now = Clock::now();
+    const auto rank = [&](const Client& client) {
+        const bool isSilent = !client.hasSpoken && now - client.heard >= limits_.greeting;
+        return std::make_tuple(client.phase != Phase::Closing, ~*client.held, !isSilent, client.number);
     };
     auto chosen = clients_.end();
     for (auto entry = clients_.begin(); entry != clients_.end(); ++entry) {
@@ -311,6 +313,7 @@ void ConnectionLoop::Receive(int socket, Client& client) {
             return;
         }
         client.heard = Clock::now();
+        client.hasSpoken = true;
         client.bytes.append(buffer.data(), static_cast<std::size_t>(received));
         Parse(socket, client);
         if (client.phase != Phase::Gathering) {

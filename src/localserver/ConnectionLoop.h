@@ -24,8 +24,9 @@ namespace localserver {
 /// A request must be whole by a deadline, and a client that stays silent for a while is let go sooner; its reply then
 /// has as long again to be taken. When as many connections are held as the limit allows, one whose reply has gone, or
 /// else one that is still gathering, is let go to make room: from the address that holds the most, one that has sent
-/// nothing before one whose headers have come, and of those the one that came first. A crowd from a few addresses so
-/// pushes out its own, and not a slow client of another.
+/// nothing for a while before any other, and of those the one that came first. A crowd from a few addresses so pushes
+/// out its own, and not a slow client of another; and a crowd that sends its headers and then dawdles cannot keep out
+/// a new connection before its request has had time to come.
 class ConnectionLoop {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,6 +40,9 @@ public:
         Clock::duration patience;
         /// Held at once: gathering, being answered, sending and closing.
         std::size_t connections;
+        /// How long a new connection may stay silent before it counts as one that has sent nothing, which goes first
+        /// to make room. Until then it goes as any other, by the order of admission.
+        Clock::duration greeting;
         /// The request line and the headers.
         std::size_t headerBytes;
         /// The body as its sender means it; one announced as larger is not waited for.
@@ -96,8 +100,10 @@ private:
         Phase phase = Phase::Gathering;
         /// The order of admission.
         std::uint64_t number;
-        /// The peer's address, as bytes.
+        /// The peer's address, as bytes, and how many connections it holds.
         std::string address;
+        const std::size_t* held;
+        bool hasSpoken = false;
         std::unique_ptr<Parser> parser;
         /// What has come and the parser has not taken yet; and then the reply.
         std::string bytes;

@@ -34,11 +34,13 @@ constexpr std::size_t MostConnections = 1'000;
 constexpr std::size_t SpareDescriptors = 64;
 
 /// A form comes from a phone in well under a second. The deadline is ample for a slow network, and half the shortest
-/// time-out of the game's requests. It also bounds how long a shutdown waits for a client.
+/// time-out of the game's requests. It also bounds how long a shutdown waits for a client. A client begins its request
+/// as soon as it has connected, so one that has said nothing for half a second is the first to go.
 ConnectionLoop::Limits LimitsFor(std::size_t connections) {
     return {.deadline = LocalServer::RequestDeadline,
             .patience = 1s,
             .connections = connections,
+            .greeting = 500ms,
             .headerBytes = 8'192,
             .bodyBytes = Form::MaxBodyBytes};
 }

@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr ConnectionLoop::Limits Limits{
-    .deadline = 5s, .patience = 1s, .connections = 3, .headerBytes = 200, .bodyBytes = 20};
+    .deadline = 5s, .patience = 1s, .connections = 3, .greeting = 0s, .headerBytes = 200, .bodyBytes = 20};
 const std::string Request = "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nab";
 
 /// The client's end of a connection whose other end the loop is given.
@@ -98,6 +98,7 @@ TEST(ConnectionLoop, OnlyRequestsWhoseHeadersCameAreAnsweredWhenTheirTimeIsUp) {
     loop.emplace(ConnectionLoop::Limits{.deadline = 300ms,
                                         .patience = 200ms,
                                         .connections = 3,
+                                        .greeting = 0s,
                                         .headerBytes = Limits.headerBytes,
                                         .bodyBytes = Limits.bodyBytes},
                  [&](ConnectionLoop::Request request) {
@@ -161,6 +162,7 @@ TEST(ConnectionLoop, ACrowdThatReconnectsPushesOutItsOwnAndNotASlowClientOfAnoth
         ConnectionLoop::Limits{.deadline = 5s,
                                .patience = 1s,
                                .connections = 8,
+                               .greeting = 0s,
                                .headerBytes = Limits.headerBytes,
                                .bodyBytes = Limits.bodyBytes},
         [&](ConnectionLoop::Request request) { loop->Reply(request.socket, request.message.body()); },
@@ -182,6 +184,37 @@ TEST(ConnectionLoop, ACrowdThatReconnectsPushesOutItsOwnAndNotASlowClientOfAnoth
     // The crowd pressed all the while.
     EXPECT_GT(crowds[0]->LetGo() + crowds[1]->LetGo(), 100);
     crowds.clear();
+}
+
+TEST(ConnectionLoop, ACrowdThatDawdlesAfterItsHeadersCannotKeepOutANewRequest) {
+    const Listener listener;
+    std::optional<ConnectionLoop> loop;
+    loop.emplace(
+        ConnectionLoop::Limits{.deadline = 5s,
+                               .patience = 1s,
+                               .connections = 8,
+                               .greeting = 500ms,
+                               .headerBytes = Limits.headerBytes,
+                               .bodyBytes = Limits.bodyBytes},
+        [&](ConnectionLoop::Request request) { loop->Reply(request.socket, request.message.body()); },
+        listener.Socket());
+    // All from one address: headers that hold on to every connection, and then newcomers.
+    std::vector<std::unique_ptr<Client>> held;
+    for (int client = 0; client < 8; ++client) {
+        held.push_back(std::make_unique<Client>(listener.Port()));
+        held.back()->Send(Request.substr(0, Request.size() - 2));
+    }
+    std::this_thread::sleep_for(100ms);
+
+    for (int client = 0; client < 5; ++client) {
+        const Client normal(listener.Port());
+        // Another comes between its connect and its request's first bytes.
+        std::this_thread::sleep_for(20ms);
+        held.push_back(std::make_unique<Client>(listener.Port()));
+        std::this_thread::sleep_for(20ms);
+        normal.Send(Request);
+        EXPECT_EQ(normal.ReceiveAll(), "ab") << client;
+    }
 }
 
 } // namespace
