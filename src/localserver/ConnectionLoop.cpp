@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 /// Taken from the listening socket before the other connections have their turn again.
-constexpr int AcceptsAtOnce = 1'024;
+constexpr std::size_t AcceptsAtOnce = 1'024;
 /// How long the listening socket is left alone when no connection can be taken in.
 constexpr auto DescriptorPause = 50ms;
 
@@ -222,9 +222,10 @@ bool ConnectionLoop::TakeInbox() {
 }
 
 void ConnectionLoop::Accept() {
-    for (int taken = 0; taken < AcceptsAtOnce; ++taken) {
-        // Room first, so that the descriptors held never go past the limit.
-        if (clients_.size() >= limits_.connections && !MakeRoom()) {
+    for (std::size_t taken = 0; taken < AcceptsAtOnce; ++taken) {
+        // Room first, so that the descriptors held never go past the limit; and for all that wait at once, so that a
+        // crowd costs one look over the connections and not one each.
+        if (clients_.size() >= limits_.connections && MakeRoom(Waiting()) == 0) {
             // Every connection is being answered: the newcomers wait in the listen queue meanwhile.
             acceptsAgain_ = Clock::now() + DescriptorPause;
             return;
@@ -245,12 +246,21 @@ void ConnectionLoop::Accept() {
     }
 }
 
+std::size_t ConnectionLoop::Waiting() const {
+    // For a listening socket, the system counts there what waits in its queue.
+    tcp_info info{};
+    socklen_t length = sizeof(info);
+    const bool isKnown = getsockopt(listener_, IPPROTO_TCP, TCP_INFO, &info, &length) == 0;
+    const std::size_t most = std::max<std::size_t>(limits_.connections / 16, 1);
+    return std::clamp<std::size_t>(isKnown ? info.tcpi_unacked : 1, 1, most);
+}
+
 void ConnectionLoop::TakeIn(int socket) {
     if (hasStoppedGathering_) {
         close(socket);
         return;
     }
-    if (clients_.size() >= limits_.connections && !MakeRoom()) {
+    if (clients_.size() >= limits_.connections && MakeRoom(1) == 0) {
         close(socket);
         return;
     }
@@ -273,27 +283,24 @@ void ConnectionLoop::TakeIn(int socket) {
     Receive(socket, entry->second);
 }
 
-bool ConnectionLoop::MakeRoom() {
-    // The least of these goes: a connection whose reply has gone, then the address that holds the most, then one that
+std::size_t ConnectionLoop::MakeRoom(std::size_t count) {
+    // The least of these go: a connection whose reply has gone, then the address that holds the most, then one that
     // has said nothing for a while, then the first to come.
     const auto now = Clock::now();
-    const auto rank = [&](const Client& client) {
-        const bool isSilent = !client.hasSpoken && now - client.heard >= limits_.greeting;
-        return std::make_tuple(client.phase != Phase::Closing, ~*client.held, !isSilent, client.number);
-    };
-    auto chosen = clients_.end();
-    for (auto entry = clients_.begin(); entry != clients_.end(); ++entry) {
-        const Phase phase = entry->second.phase;
-        if ((phase == Phase::Gathering || phase == Phase::Closing) &&
-            (chosen == clients_.end() || rank(entry->second) < rank(chosen->second))) {
-            chosen = entry;
+    candidates_.clear();
+    for (const auto& [socket, client] : clients_) {
+        if (client.phase == Phase::Gathering || client.phase == Phase::Closing) {
+            const bool isSilent = !client.hasSpoken && now - client.heard >= limits_.greeting;
+            candidates_.push_back(
+                {std::make_tuple(client.phase != Phase::Closing, ~*client.held, !isSilent, client.number), socket});
         }
     }
-    if (chosen == clients_.end()) {
-        return false;
+    count = std::min(count, candidates_.size());
+    std::nth_element(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(count), candidates_.end());
+    for (std::size_t chosen = 0; chosen < count; ++chosen) {
+        Close(candidates_[chosen].second);
     }
-    Close(chosen->first);
-    return true;
+    return count;
 }
 
 void ConnectionLoop::Receive(int socket, Client& client) {

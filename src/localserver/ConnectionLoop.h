@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -119,8 +120,11 @@ private:
     /// Takes in what has come to the listening socket, for as long as descriptors are left.
     void Accept();
     void TakeIn(int socket);
-    /// Lets one connection go, as the class says, to make room for another. False when none can go.
-    bool MakeRoom();
+    /// Lets as many as `count` connections go, as the class says, to make room for others. Gives how many went.
+    std::size_t MakeRoom(std::size_t count);
+    /// How many connections wait to be accepted: at least one, and at most a sixteenth of the limit, as the ranks
+    /// change with each that goes.
+    std::size_t Waiting() const;
     void Receive(int socket, Client& client);
     void Parse(int socket, Client& client);
     void Send(int socket, Client& client);
@@ -140,6 +144,8 @@ private:
     std::unordered_map<int, Client> clients_;
     /// How many connections each address holds.
     std::unordered_map<std::string, std::size_t> held_;
+    /// Those that could go to make room, each with its rank, kept for the memory that they take.
+    std::vector<std::pair<std::tuple<bool, std::size_t, bool, std::uint64_t>, int>> candidates_;
     std::uint64_t admitted_ = 0;
     /// Until then, the listening socket is left alone, since no descriptor is free for what it holds.
     Clock::time_point acceptsAgain_;

@@ -132,50 +132,52 @@ TEST(ConnectionLoop, LetsOneThatHasSentNothingGoBeforeOneWhoseHeadersCame) {
     EXPECT_EQ(headersFirst.ReceiveAll(), "ab");
 }
 
-/// A listening socket on a free port of loopback.
-class Listener {
+/// A loop that listens on a free port of loopback, holds 8 connections and answers each request with its body.
+class ListeningLoop {
 public:
-    Listener() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    explicit ListeningLoop(ConnectionLoop::Clock::duration greeting)
+        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof(address);
         EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), length), 0);
         EXPECT_EQ(listen(socket_, SOMAXCONN), 0);
         getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
+        loop_.emplace(
+            ConnectionLoop::Limits{.deadline = 5s,
+                                   .patience = 1s,
+                                   .connections = 8,
+                                   .greeting = greeting,
+                                   .headerBytes = Limits.headerBytes,
+                                   .bodyBytes = Limits.bodyBytes},
+            [this](ConnectionLoop::Request request) { loop_->Reply(request.socket, request.message.body()); }, socket_);
     }
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-    ~Listener() { close(socket_); }
+    ListeningLoop(const ListeningLoop&) = delete;
+    ListeningLoop& operator=(const ListeningLoop&) = delete;
+    ~ListeningLoop() {
+        loop_.reset();
+        close(socket_);
+    }
 
-    int Socket() const { return socket_; }
     int Port() const { return port_; }
 
 private:
     int socket_;
     int port_ = 0;
+    std::optional<ConnectionLoop> loop_;
 };
 
 TEST(ConnectionLoop, ACrowdThatReconnectsPushesOutItsOwnAndNotASlowClientOfAnotherAddress) {
-    const Listener listener;
-    std::optional<ConnectionLoop> loop;
-    loop.emplace(
-        ConnectionLoop::Limits{.deadline = 5s,
-                               .patience = 1s,
-                               .connections = 8,
-                               .greeting = 0s,
-                               .headerBytes = Limits.headerBytes,
-                               .bodyBytes = Limits.bodyBytes},
-        [&](ConnectionLoop::Request request) { loop->Reply(request.socket, request.message.body()); },
-        listener.Socket());
+    const ListeningLoop server(0s);
     std::vector<std::unique_ptr<support::IdleCrowd>> crowds;
     for (const char* from : {"127.0.0.2", "127.0.0.3"}) {
-        crowds.push_back(std::make_unique<support::IdleCrowd>(listener.Port(), from, 20));
+        crowds.push_back(std::make_unique<support::IdleCrowd>(server.Port(), from, 20));
     }
     std::this_thread::sleep_for(200ms);
 
     // Its form comes well after its headers, as on a slow link.
     for (int client = 0; client < 5; ++client) {
-        const Client slow(listener.Port());
+        const Client slow(server.Port());
         slow.Send(Request.substr(0, Request.size() - 2));
         std::this_thread::sleep_for(300ms);
         slow.Send("ab");
@@ -187,30 +189,20 @@ TEST(ConnectionLoop, ACrowdThatReconnectsPushesOutItsOwnAndNotASlowClientOfAnoth
 }
 
 TEST(ConnectionLoop, ACrowdThatDawdlesAfterItsHeadersCannotKeepOutANewRequest) {
-    const Listener listener;
-    std::optional<ConnectionLoop> loop;
-    loop.emplace(
-        ConnectionLoop::Limits{.deadline = 5s,
-                               .patience = 1s,
-                               .connections = 8,
-                               .greeting = 500ms,
-                               .headerBytes = Limits.headerBytes,
-                               .bodyBytes = Limits.bodyBytes},
-        [&](ConnectionLoop::Request request) { loop->Reply(request.socket, request.message.body()); },
-        listener.Socket());
+    const ListeningLoop server(500ms);
     // All from one address: headers that hold on to every connection, and then newcomers.
     std::vector<std::unique_ptr<Client>> held;
     for (int client = 0; client < 8; ++client) {
-        held.push_back(std::make_unique<Client>(listener.Port()));
+        held.push_back(std::make_unique<Client>(server.Port()));
         held.back()->Send(Request.substr(0, Request.size() - 2));
     }
     std::this_thread::sleep_for(100ms);
 
     for (int client = 0; client < 5; ++client) {
-        const Client normal(listener.Port());
+        const Client normal(server.Port());
         // Another comes between its connect and its request's first bytes.
         std::this_thread::sleep_for(20ms);
-        held.push_back(std::make_unique<Client>(listener.Port()));
+        held.push_back(std::make_unique<Client>(server.Port()));
         std::this_thread::sleep_for(20ms);
         normal.Send(Request);
         EXPECT_EQ(normal.ReceiveAll(), "ab") << client;
