@@ -5,9 +5,12 @@
 
 Idle clients connect and say nothing; dripping clients send their headers and then one byte of their body every half
 second. Both connect again whenever the server lets them go, so the crowd stays as large as asked. A normal request
-is a registration, timed from its connect to the end of its reply, and `--burst` of them connect at once; the
-figures are printed once they have all ended. With `--normal 0` it only holds the crowd, so that a crowd larger than
-one process drives can come from several, and the timing from one that has nothing else to do:
+is a registration, timed from its connect to the end of its reply, and `--burst` of them connect at once; with
+`--form-delay` each sends its form that long after its headers, as over a slow link. The figures are printed once
+they have all ended. `--source` gives the crowd a loopback address of its own, such as 127.0.0.2, so that a crowd can
+come from several addresses while the normal requests come from another. With `--normal 0` it only holds the crowd,
+so that a crowd larger than one process drives can come from several, and the timing from one that has nothing else
+to do:
 
     tools/server-load.py --port 8080 --idle 1000 --normal 0 --hold 40 &
     tools/server-load.py --port 8080 --normal 200
@@ -25,10 +28,10 @@ HEAD = (b"POST /Android/Main/Register HTTP/1.1\r\nHost: localhost\r\n"
 GIVE_UP = 30.0
 
 
-async def idle_client(host, port, stop):
+async def idle_client(host, port, source, stop):
     while not stop.is_set():
         try:
-            reader, writer = await asyncio.open_connection(host, port)
+            reader, writer = await asyncio.open_connection(host, port, local_addr=source)
             await reader.read()
             writer.close()
         except OSError:
@@ -36,10 +39,10 @@ async def idle_client(host, port, stop):
         await asyncio.sleep(0.05)
 
 
-async def dripping_client(host, port, stop):
+async def dripping_client(host, port, source, stop):
     while not stop.is_set():
         try:
-            reader, writer = await asyncio.open_connection(host, port)
+            reader, writer = await asyncio.open_connection(host, port, local_addr=source)
             writer.write(HEAD + b"Content-Length: 9999\r\n\r\n")
             while not stop.is_set() and not reader.at_eof():
                 writer.write(b"p")
@@ -54,14 +57,18 @@ async def dripping_client(host, port, stop):
         await asyncio.sleep(0.05)
 
 
-async def normal_request(host, port):
+async def normal_request(host, port, form_delay):
     """Seconds until the whole reply has come, or None when it fails or takes longer than the game waits."""
     start = time.monotonic()
     try:
         async def exchange():
             reader, writer = await asyncio.open_connection(host, port)
             # Read to the end, even through a proxy that would keep the connection.
-            writer.write(HEAD + b"Connection: close\r\nContent-Length: %d\r\n\r\n" % len(FORM) + FORM)
+            writer.write(HEAD + b"Connection: close\r\nContent-Length: %d\r\n\r\n" % len(FORM))
+            if form_delay > 0:
+                await writer.drain()
+                await asyncio.sleep(form_delay)
+            writer.write(FORM)
             reply = await reader.read()
             writer.close()
             return reply
@@ -86,11 +93,16 @@ async def main():
     parser.add_argument("--spacing", type=float, default=0.05, help="seconds between bursts of normal requests")
     parser.add_argument("--settle", type=float, default=2.0, help="seconds for the crowd to gather first")
     parser.add_argument("--hold", type=float, default=30.0, help="seconds that a crowd stays without normal requests")
+    parser.add_argument("--source", help="the address that the crowd connects from")
+    parser.add_argument("--form-delay", type=float, default=0.0,
+                        help="seconds between a normal request's headers and its form")
     options = parser.parse_args()
 
     stop = asyncio.Event()
-    crowd = [asyncio.create_task(idle_client(options.host, options.port, stop)) for _ in range(options.idle)]
-    crowd += [asyncio.create_task(dripping_client(options.host, options.port, stop)) for _ in range(options.drip)]
+    source = (options.source, 0) if options.source else None
+    crowd = [asyncio.create_task(idle_client(options.host, options.port, source, stop)) for _ in range(options.idle)]
+    crowd += [asyncio.create_task(dripping_client(options.host, options.port, source, stop))
+              for _ in range(options.drip)]
     await asyncio.sleep(options.settle)
     if options.normal == 0:
         await asyncio.sleep(options.hold)
@@ -98,7 +110,7 @@ async def main():
     timed = []
     while len(timed) < options.normal:
         for _ in range(min(options.burst, options.normal - len(timed))):
-            timed.append(asyncio.create_task(normal_request(options.host, options.port)))
+            timed.append(asyncio.create_task(normal_request(options.host, options.port, options.form_delay)))
         await asyncio.sleep(options.spacing)
     results = await asyncio.gather(*timed)
     stop.set()

@@ -185,6 +185,9 @@ std::vector<StartupNotice> DesktopGame::DataTrouble() const {
     if (unusableServerFolder_) {
         notices.push_back({text::ServerOffline, *unusableServerFolder_});
     }
+    if (heldServerFolder_) {
+        notices.push_back({text::ServerHeld, *heldServerFolder_});
+    }
     if (!localServer_) {
         return notices;
     }
@@ -210,6 +213,8 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);
         if (const auto* data = dynamic_cast<const localserver::UnusableData*>(&failure)) {
             unusableServerFolder_ = data->Folder();
+        } else if (dynamic_cast<const engine::FileHeld*>(&failure) != nullptr) {
+            heldServerFolder_ = dataFolder_.PathOf("server");
         }
     }
     return {};

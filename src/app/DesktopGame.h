@@ -68,6 +68,8 @@ private:
     std::optional<localserver::LocalServer> localServer_;
     /// Where the game's own server could not keep its data, so that the game runs offline.
     std::optional<std::string> unusableServerFolder_;
+    /// Where another program held the data of the game's own server for longer than the server waits.
+    std::optional<std::string> heldServerFolder_;
     std::optional<engine::CurlHttpClient> http_;
     /// The player closed the window, or a signal came, before the game could start.
     bool leftEarly_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/storage/DamagedFile.h"
+#include "engine/storage/FileHeld.h"
 #include "engine/time/Clock.h"
 #include "localserver/IdGenerator.h"
 #include "localserver/UnusableData.h"
@@ -95,17 +96,26 @@ Core::Core(const Options& options, const Master& master, const engine::Clock& cl
     database_ = Open(options);
 }
 
-/// A shared server's damaged data is left for its operator, since a new database would lock every player out. The
-/// player's own server starts afresh, since the player's progress is in the save; so it also does where its file reads
-/// well but would refuse every login.
+/// A shared server's damaged data is left as it is for its operator, and the server does not start on it, since a new
+/// database would lock every player out. The player's own server starts afresh, since the player's progress is in the
+/// save; so it also does where its file reads well but would refuse every login.
 std::unique_ptr<Database> Core::Open(const Options& options) {
     const std::string& file = options.databaseFile;
     try {
-        auto database = std::make_unique<Database>(file);
-        if (!isPlayersOwn_ || (database->IsSound() && !database->RefusesWrites())) {
+        auto database = std::make_unique<Database>(file, options.holdWait);
+        const bool isSound = database->IsSound();
+        if (isSound && !database->RefusesWrites()) {
             return database;
         }
+        if (!isPlayersOwn_) {
+            ThrowUnusable(file, isSound ? "it reads well, but refuses what requests write" : "it is damaged");
+        }
     } catch (const SQLite::Exception& error) {
+        if (engine::TellsOfHold(error)) {
+            const auto seconds = std::chrono::duration<double>(options.holdWait).count();
+            throw engine::FileHeld(engine::Format("another program has held the server's data {0} for {1} s ({2})",
+                                                  file, seconds, error.what()));
+        }
         if (!isPlayersOwn_ || !engine::TellsOfRefusedWrites(error)) {
             ThrowUnusable(file, error.what());
         }
@@ -116,7 +126,7 @@ std::unique_ptr<Database> Core::Open(const Options& options) {
         ThrowUnusable(file, "it is damaged, and cannot be moved aside: " + error.message());
     }
     try {
-        return std::make_unique<Database>(file);
+        return std::make_unique<Database>(file, options.holdWait);
     } catch (const SQLite::Exception& error) {
         ThrowUnusable(file, error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/SqlitePrefsStore.h"
 #include "localserver/Master.h"
 #include "localserver/Refusal.h"
 
@@ -25,6 +26,8 @@ public:
         /// For the server that the game runs for its player alone. Its damaged database is moved aside for a new one,
         /// and it takes back the account that the player's save holds when its database no longer knows it.
         bool isPlayersOwn = false;
+        /// How long the start waits for another program that holds the database, as the save's does.
+        std::chrono::milliseconds holdWait = engine::SqlitePrefsStore::HoldWait;
     };
 
     struct Reply {
@@ -33,7 +36,8 @@ public:
         std::string body;
     };
 
-    /// The master and the clock must outlive the core. Throws `UnusableData` when the database cannot be used.
+    /// The master and the clock must outlive the core. Throws `UnusableData` when the database cannot be used, and
+    /// `engine::FileHeld` when another program holds it for longer than the start waits.
     Core(const Options& options, const Master& master, const engine::Clock& clock);
     ~Core();
 

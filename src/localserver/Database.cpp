@@ -10,9 +10,6 @@
 namespace localserver {
 namespace {
 
-/// An operator's tool may have the same file open.
-constexpr int BusyTimeoutMilliseconds = 2'000;
-
 constexpr const char* Pragmas = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
@@ -98,13 +95,14 @@ void ExpectChange(SQLite::Statement&& statement) {
 
 } // namespace
 
-Database::Database(const std::string& path)
-    : SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds) {
+Database::Database(const std::string& path, std::chrono::milliseconds holdWait)
+    : SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, static_cast<int>(holdWait.count())) {
     // The schema first, so that a file that is not ours is left as it was.
     SQLite::Transaction transaction(*this);
     exec(Schema);
     transaction.commit();
     exec(Pragmas);
+    setBusyTimeout(static_cast<int>(RequestWait.count()));
 }
 
 bool Database::IsSound() {

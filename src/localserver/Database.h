@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <string>
 
 namespace localserver {
@@ -10,8 +11,12 @@ namespace localserver {
 /// The server's data. Values reach it only as parameters of prepared statements. Times are UTC ticks.
 class Database : public SQLite::Database {
 public:
-    /// Makes the file and its tables where they are missing.
-    explicit Database(const std::string& path);
+    /// How long a request waits for another program that holds the file, such as an operator's tool.
+    static constexpr std::chrono::milliseconds RequestWait{2'000};
+
+    /// Makes the file and its tables where they are missing, waiting as long as `holdWait` for another program that
+    /// holds the file. From then on it waits `RequestWait`.
+    explicit Database(const std::string& path, std::chrono::milliseconds holdWait = RequestWait);
 
     /// False where some of the file is damaged, though the schema could be read.
     bool IsSound();

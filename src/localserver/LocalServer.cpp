@@ -5,34 +5,57 @@
 #include "engine/storage/DataFolder.h"
 #include "localserver/ConnectionLoop.h"
 #include "localserver/Core.h"
-#include "localserver/Exchange.h"
 #include "localserver/Form.h"
+#include "localserver/HttpReply.h"
 #include "localserver/UnusableData.h"
 
-#include <httplib.h>
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-#include <thread>
+#include <atomic>
+#include <filesystem>
 
 namespace localserver {
 namespace {
 
+namespace http = boost::beast::http;
 using namespace std::chrono_literals;
 
 /// Requests answered at once. The loop gives them whole, so a worker never waits on a client.
 constexpr std::size_t WorkerThreads = 64;
-/// A form comes from a phone in well under a second. The deadline is ample for a slow network, and half the shortest
-/// time-out of the game's requests. It also bounds how long a shutdown waits for a client. A thousand connections that
-/// each hold a request of the largest size take some 40 MB.
-constexpr ConnectionLoop::Limits Limits{.deadline = LocalServer::RequestDeadline,
-                                        .patience = 1s,
-                                        .connections = 1'000,
-                                        .request = {.headerBytes = 8'192, .bodyBytes = Form::MaxBodyBytes}};
+/// A thousand connections that each hold a request of the largest size take some 40 MB.
+constexpr std::size_t MostConnections = 1'000;
+/// Kept free of connections: the database, its journal and its shared memory, the files that SQLite makes for a while,
+/// and whatever else the process opens meanwhile, such as the game's own files.
+constexpr std::size_t SpareDescriptors = 64;
 
-/// The library's default would let a second server share the port unnoticed.
-void SetSocketOptions(socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+/// A form comes from a phone in well under a second. The deadline is ample for a slow network, and half the shortest
+/// time-out of the game's requests. It also bounds how long a shutdown waits for a client. A client begins its request
+/// as soon as it has connected, so one that has said nothing for half a second is the first to go.
+ConnectionLoop::Limits LimitsFor(std::size_t connections) {
+    return {.deadline = LocalServer::RequestDeadline,
+            .patience = 1s,
+            .connections = connections,
+            .greeting = 500ms,
+            .headerBytes = 8'192,
+            .bodyBytes = Form::MaxBodyBytes};
+}
+
+/// As many as the descriptors that are left allow, so that the database can always be opened.
+std::size_t ConnectionsThatFit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return MostConnections;
+    }
+    std::error_code error;
+    const auto open =
+        static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
+    const std::size_t taken = open + SpareDescriptors;
+    return std::clamp<std::size_t>(limit.rlim_cur > taken ? limit.rlim_cur - taken : 0, 1, MostConnections);
 }
 
 engine::DataFolder OpenFolder(const std::string& path) try {
@@ -41,68 +64,41 @@ engine::DataFolder OpenFolder(const std::string& path) try {
     throw UnusableData(path, failure.what());
 }
 
-/// Runs before any body is read.
-httplib::Server::HandlerResponse TurnAwayAllButForms(const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "POST" &&
-        request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-        return httplib::Server::HandlerResponse::Unhandled;
+/// A socket that listens with the system's full queue, so that a burst of clients is not made to try again a second
+/// later. Gives the port that it took.
+int Listen(const std::string& host, int wantedPort, int& port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(wantedPort).c_str(), &hints, &found) == 0) {
+        for (const addrinfo* address = found; address != nullptr; address = address->ai_next) {
+            const int socket =
+                ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address->ai_protocol);
+            if (socket < 0) {
+                continue;
+            }
+            // A port that a server has just left may be taken again at once. SO_REUSEPORT stays off: it would let
+            // a second server share the port unnoticed.
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+            sockaddr_storage bound{};
+            socklen_t length = sizeof(bound);
+            if (bind(socket, address->ai_addr, address->ai_addrlen) == 0 && ::listen(socket, SOMAXCONN) == 0 &&
+                getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &length) == 0) {
+                freeaddrinfo(found);
+                port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                                         : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+                return socket;
+            }
+            close(socket);
+        }
+        freeaddrinfo(found);
     }
-    response.status = static_cast<int>(Status::BadRequest);
-    response.set_content("Only url-encoded forms can be posted here.", "text/plain");
-    return httplib::Server::HandlerResponse::Handled;
+    throw engine::Failure(engine::Format("cannot listen on {0}, port {1}", host, wantedPort));
 }
 
-/// Hands each connection that the library accepts straight to the loop, on the thread that accepted it.
-class AtOnce final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
-};
-
-/// The library parses each request and calls the handlers, but the loop moves the bytes: the library's own
-/// connections would hold a worker for as long as a client takes to send.
-class HttpServer final : public httplib::Server {
-public:
-    HttpServer() : loop_(Limits, [this](ConnectionLoop::Request request) { Queue(std::move(request)); }) {
-        // The library takes the queue over.
-        new_task_queue = [] { return new AtOnce; };
-    }
-    HttpServer(const HttpServer&) = delete;
-    HttpServer& operator=(const HttpServer&) = delete;
-    /// Call once the library has stopped listening.
-    ~HttpServer() override {
-        loop_.StopGathering();
-        workers_.shutdown();
-    }
-
-    /// The library's listen queue is 5 deep, so a burst of clients would find it full and try again a second later.
-    void DeepenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        loop_.Admit(socket);
-        return true;
-    }
-
-    void Queue(ConnectionLoop::Request request) {
-        workers_.enqueue([this, request = std::move(request)]() mutable { Answer(std::move(request)); });
-    }
-
-    void Answer(ConnectionLoop::Request request) {
-        // Once the server has stopped, a request that was still queued is dropped at once.
-        if (svr_sock_ == INVALID_SOCKET) {
-            loop_.Drop(request.socket);
-            return;
-        }
-        Exchange exchange(request.socket, std::move(request.bytes), request.hasContinued);
-        bool isClosed = false;
-        process_request(exchange, true, isClosed, nullptr);
-        loop_.Reply(request.socket, exchange.TakeReply());
-    }
-
-    httplib::ThreadPool workers_{WorkerThreads};
-    ConnectionLoop loop_;
-};
+std::string_view TextOf(boost::beast::string_view text) {
+    return {text.data(), text.size()};
+}
 
 } // namespace
 
@@ -111,63 +107,78 @@ public:
     Listener(const Options& options, const engine::Clock& clock)
         : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
           folder_(OpenFolder(options.dataFolder)),
-          core_({.databaseFile = folder_.PathOf("server.db"), .isPlayersOwn = options.isPlayersOwn}, master_, clock) {
-        Configure();
-        Bind(options.host, options.port);
-        thread_ = std::jthread([this] {
-            http_.listen_after_bind();
-            hasEnded_ = true;
-        });
-        // Until the server runs, it would not hear a stop.
-        while (!http_.is_running() && !hasEnded_) {
-            std::this_thread::yield();
-        }
-    }
+          core_({.databaseFile = folder_.PathOf("server.db"), .isPlayersOwn = options.isPlayersOwn}, master_, clock),
+          socket_(Listen(options.host, options.port, port_)),
+          url_(engine::Format(options.host.find(':') != std::string::npos ? "http://[{0}]:{1}" : "http://{0}:{1}",
+                              options.host, port_)),
+          loop_(
+              LimitsFor(ConnectionsThatFit()), [this](ConnectionLoop::Request request) { Queue(std::move(request)); },
+              socket_) {}
 
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
-    ~Listener() { http_.stop(); }
+    ~Listener() {
+        isStopping_ = true;
+        loop_.StopGathering();
+        workers_.join();
+    }
 
     const std::string& Url() const { return url_; }
     const std::optional<std::string>& DamagedDataPath() const { return core_.DamagedDataPath(); }
 
 private:
-    void Configure() {
-        http_.set_socket_options(SetSocketOptions);
-        http_.set_tcp_nodelay(true);
-        http_.set_pre_routing_handler(TurnAwayAllButForms);
-        http_.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& read) { Answer(request, response, read); });
+    /// Closed once the loop is gone.
+    class Descriptor {
+    public:
+        explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor() { close(descriptor_); }
+        operator int() const { return descriptor_; }
+
+    private:
+        int descriptor_;
+    };
+
+    void Queue(ConnectionLoop::Request request) {
+        boost::asio::post(workers_, [this, request = std::move(request)]() mutable {
+            // Once the server stops, a request that was still queued is dropped at once.
+            if (isStopping_) {
+                loop_.Drop(request.socket);
+            } else {
+                loop_.Reply(request.socket, Answer(request));
+            }
+        });
     }
 
-    void Bind(const std::string& host, int wantedPort) {
-        const int port = wantedPort == 0 ? http_.bind_to_any_port(host) : wantedPort;
-        if (port < 0 || (wantedPort != 0 && !http_.bind_to_port(host, port))) {
-            throw engine::Failure(engine::Format("cannot listen on {0}, port {1}", host, wantedPort));
+    std::string Answer(const ConnectionLoop::Request& request) {
+        using Reading = ConnectionLoop::Reading;
+        const ConnectionLoop::Message& message = request.message;
+        if (request.reading == Reading::Unreadable) {
+            return HttpReply(Status::BadRequest, "The request cannot be read.");
         }
-        http_.DeepenListenQueue();
-        const bool isIpv6 = host.find(':') != std::string::npos;
-        url_ = engine::Format(isIpv6 ? "http://[{0}]:{1}" : "http://{0}:{1}", host, port);
-    }
-
-    void Answer(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-        std::string body;
-        const bool isComplete = read(
-            [&](const char* data, std::size_t size) { return body.append(data, size).size() <= Form::MaxBodyBytes; });
-        const Core::Reply reply = isComplete ? core_.Handle(request.path, body)
-                                             : Core::Reply{Status::BadRequest, "The form is cut short or too large."};
-        response.status = static_cast<int>(reply.status);
-        response.set_content(reply.body, reply.status == Status::Ok ? "application/x-msgpack" : "text/plain");
+        if (message.method() != http::verb::post ||
+            !TextOf(message[http::field::content_type]).starts_with("application/x-www-form-urlencoded")) {
+            return HttpReply(Status::BadRequest, "Only url-encoded forms can be posted here.");
+        }
+        if (request.reading != Reading::Whole) {
+            return HttpReply(Status::BadRequest, "The form is cut short or too large.");
+        }
+        const std::string_view target = TextOf(message.target());
+        const Core::Reply reply = core_.Handle(target.substr(0, target.find('?')), message.body());
+        return HttpReply(reply.status, reply.body, reply.status == Status::Ok ? "application/x-msgpack" : "text/plain");
     }
 
     Master master_;
     engine::DataFolder folder_;
     Core core_;
-    HttpServer http_;
+    int port_ = 0;
+    Descriptor socket_;
     std::string url_;
-    std::atomic<bool> hasEnded_ = false;
-    /// Last, so that it is joined before anything that it uses goes.
-    std::jthread thread_;
+    std::atomic<bool> isStopping_ = false;
+    boost::asio::thread_pool workers_{WorkerThreads};
+    /// Last, so that it is gone before anything that it uses.
+    ConnectionLoop loop_;
 };
 
 LocalServer::LocalServer(const Options& options, const engine::Clock& clock)

@@ -34,8 +34,9 @@ public:
         bool isPlayersOwn = false;
     };
 
-    /// Accepts requests once it returns. Throws `UnusableData` when the data folder or its database cannot be used, and
-    /// `engine::Failure` when the master file or the port cannot. The clock must outlive the server.
+    /// Accepts requests once it returns. Throws `UnusableData` when the data folder or its database cannot be used,
+    /// `engine::FileHeld` when another program holds the database for longer than a save is waited for, and
+    /// `engine::Failure` when the master file or the port cannot be used. The clock must outlive the server.
     LocalServer(const Options& options, const engine::Clock& clock);
     /// Finishes the requests under way.
     ~LocalServer();

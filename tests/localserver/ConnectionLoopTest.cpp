@@ -2,12 +2,16 @@
 
 #include "localserver/ConnectionLoop.h"
 
+#include "support/IdleCrowd.h"
+
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 #include <mutex>
 
 namespace localserver {
@@ -16,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr ConnectionLoop::Limits Limits{
-    .deadline = 5s, .patience = 1s, .connections = 3, .request = {.headerBytes = 200, .bodyBytes = 20}};
+    .deadline = 5s, .patience = 1s, .connections = 3, .greeting = 0s, .headerBytes = 200, .bodyBytes = 20};
 const std::string Request = "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nab";
 
 /// The client's end of a connection whose other end the loop is given.
@@ -27,6 +31,13 @@ public:
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
         end_ = ends[0];
         loop.Admit(ends[1]);
+    }
+    /// Over loopback, to a loop that listens on `port`.
+    explicit Client(int port) : end_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(end_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -59,7 +70,7 @@ TEST(ConnectionLoop, LetsTheLongestWaitingGoToMakeRoom) {
     std::optional<ConnectionLoop> loop;
     loop.emplace(Limits, [&](ConnectionLoop::Request request) {
         // Answered on the spot, as a worker would.
-        loop->Reply(request.socket, "answer to " + request.bytes.substr(request.bytes.size() - 2));
+        loop->Reply(request.socket, "answer to " + request.message.body());
         const std::scoped_lock lock(mutex);
         requests.push_back(std::move(request));
     });
@@ -82,14 +93,18 @@ TEST(ConnectionLoop, LetsTheLongestWaitingGoToMakeRoom) {
 }
 
 TEST(ConnectionLoop, OnlyRequestsWhoseHeadersCameAreAnsweredWhenTheirTimeIsUp) {
-    std::vector<std::string> requests;
+    std::vector<ConnectionLoop::Reading> requests;
     std::optional<ConnectionLoop> loop;
-    loop.emplace(
-        ConnectionLoop::Limits{.deadline = 300ms, .patience = 200ms, .connections = 3, .request = Limits.request},
-        [&](ConnectionLoop::Request request) {
-            requests.push_back(request.bytes);
-            loop->Reply(request.socket, "cut short");
-        });
+    loop.emplace(ConnectionLoop::Limits{.deadline = 300ms,
+                                        .patience = 200ms,
+                                        .connections = 3,
+                                        .greeting = 0s,
+                                        .headerBytes = Limits.headerBytes,
+                                        .bodyBytes = Limits.bodyBytes},
+                 [&](ConnectionLoop::Request request) {
+                     requests.push_back(request.reading);
+                     loop->Reply(request.socket, "cut short");
+                 });
     const Client silent(*loop);
     const Client headersOnly(*loop);
     headersOnly.Send(Request.substr(0, Request.size() - 2));
@@ -100,7 +115,98 @@ TEST(ConnectionLoop, OnlyRequestsWhoseHeadersCameAreAnsweredWhenTheirTimeIsUp) {
     EXPECT_EQ(partOfHeaders.ReceiveAll(), "");
     EXPECT_EQ(silent.ReceiveAll(), "");
     loop.reset();
-    EXPECT_EQ(requests, std::vector<std::string>{Request.substr(0, Request.size() - 2)});
+    EXPECT_EQ(requests, std::vector{ConnectionLoop::Reading::CutShort});
+}
+
+TEST(ConnectionLoop, LetsOneThatHasSentNothingGoBeforeOneWhoseHeadersCame) {
+    std::optional<ConnectionLoop> loop;
+    loop.emplace(Limits, [&](ConnectionLoop::Request request) { loop->Reply(request.socket, request.message.body()); });
+    const Client headersFirst(*loop);
+    headersFirst.Send(Request.substr(0, Request.size() - 2));
+    const Client silent(*loop);
+    const Client silentLater(*loop);
+    const Client newest(*loop);
+
+    EXPECT_EQ(silent.ReceiveAll(), "");
+    headersFirst.Send("ab");
+    EXPECT_EQ(headersFirst.ReceiveAll(), "ab");
+}
+
+/// A loop that listens on a free port of loopback, holds 8 connections and answers each request with its body.
+class ListeningLoop {
+public:
+    explicit ListeningLoop(ConnectionLoop::Clock::duration greeting)
+        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof(address);
+        EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(socket_, SOMAXCONN), 0);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        loop_.emplace(
+            ConnectionLoop::Limits{.deadline = 5s,
+                                   .patience = 1s,
+                                   .connections = 8,
+                                   .greeting = greeting,
+                                   .headerBytes = Limits.headerBytes,
+                                   .bodyBytes = Limits.bodyBytes},
+            [this](ConnectionLoop::Request request) { loop_->Reply(request.socket, request.message.body()); }, socket_);
+    }
+    ListeningLoop(const ListeningLoop&) = delete;
+    ListeningLoop& operator=(const ListeningLoop&) = delete;
+    ~ListeningLoop() {
+        loop_.reset();
+        close(socket_);
+    }
+
+    int Port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+    std::optional<ConnectionLoop> loop_;
+};
+
+TEST(ConnectionLoop, ACrowdThatReconnectsPushesOutItsOwnAndNotASlowClientOfAnotherAddress) {
+    const ListeningLoop server(0s);
+    std::vector<std::unique_ptr<support::IdleCrowd>> crowds;
+    for (const char* from : {"127.0.0.2", "127.0.0.3"}) {
+        crowds.push_back(std::make_unique<support::IdleCrowd>(server.Port(), from, 20));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    // Its form comes well after its headers, as on a slow link.
+    for (int client = 0; client < 5; ++client) {
+        const Client slow(server.Port());
+        slow.Send(Request.substr(0, Request.size() - 2));
+        std::this_thread::sleep_for(300ms);
+        slow.Send("ab");
+        EXPECT_EQ(slow.ReceiveAll(), "ab") << client;
+    }
+    // The crowd pressed all the while.
+    EXPECT_GT(crowds[0]->LetGo() + crowds[1]->LetGo(), 100);
+    crowds.clear();
+}
+
+TEST(ConnectionLoop, ACrowdThatDawdlesAfterItsHeadersCannotKeepOutANewRequest) {
+    const ListeningLoop server(500ms);
+    // All from one address: headers that hold on to every connection, and then newcomers.
+    std::vector<std::unique_ptr<Client>> held;
+    for (int client = 0; client < 8; ++client) {
+        held.push_back(std::make_unique<Client>(server.Port()));
+        held.back()->Send(Request.substr(0, Request.size() - 2));
+    }
+    std::this_thread::sleep_for(100ms);
+
+    for (int client = 0; client < 5; ++client) {
+        const Client normal(server.Port());
+        // Another comes between its connect and its request's first bytes.
+        std::this_thread::sleep_for(20ms);
+        held.push_back(std::make_unique<Client>(server.Port()));
+        std::this_thread::sleep_for(20ms);
+        normal.Send(Request);
+        EXPECT_EQ(normal.ReceiveAll(), "ab") << client;
+    }
 }
 
 } // namespace

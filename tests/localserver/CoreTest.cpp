@@ -2,8 +2,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/FileHeld.h"
 #include "engine/time/VirtualClock.h"
 #include "localserver/Database.h"
+#include "localserver/UnusableData.h"
 #include "server/wire/msgpack/MessagePackSerializer.h"
 #include "support/AsNobody.h"
 #include "support/Bytes.h"
@@ -12,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace localserver {
 namespace {
@@ -19,10 +22,16 @@ namespace {
 using engine::Format;
 using support::Bytes;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 constexpr double Hour = 3'600;
 const std::string Device = "language=English&app_ver=1.1.0&model=m&legal_ver=0";
 const std::string Profile = "&coin=1&racket=1&login_count=1&tutorial=0&tutorial_skip=0";
+
+/// Refuses to start with a reason that names the database file.
+auto NamesTheFile(const std::string& file) {
+    return testing::Throws<UnusableData>(testing::Property(&UnusableData::what, testing::HasSubstr(file)));
+}
 
 class LocalServerCore : public testing::Test {
 protected:
@@ -328,11 +337,9 @@ TEST_F(LocalServerCore, TheDamagedDataOfThePlayersOwnServerIsMovedAsideAndBegunA
                 return Core({.databaseFile = server.PathOf("server.db"), .isPlayersOwn = isPlayersOwn}, master, clock);
             };
             if (!isPlayersOwn) {
-                // A shared server's data is its operator's to look at.
-                try {
-                    open();
-                } catch (const engine::Failure&) {
-                }
+                // A shared server's data is its operator's to look at and to mend, and it does not start on it.
+                EXPECT_THAT(open, NamesTheFile(server.PathOf("server.db")));
+                EXPECT_TRUE(server.Read("server.db") == bytes);
                 EXPECT_FALSE(std::filesystem::exists(server.PathOf("server.db.damaged")));
                 continue;
             }
@@ -364,12 +371,9 @@ TEST_F(LocalServerCore, ThePlayersOwnDatabaseIsMovedAsideWhenOnlyItsFileRefusesW
     std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
 
     const support::AsNobody nobody({server.Path(), file});
-    {
-        // A shared server's data is its operator's to look at, and its operator's to mend.
-        Core shared = open(false);
-        EXPECT_FALSE(shared.DamagedDataPath());
-        EXPECT_EQ(shared.Handle("/Android/Main/Register", Device).status, Status::InternalError);
-    }
+    // A shared server's data is its operator's to look at, and its operator's to mend.
+    EXPECT_THAT([&] { open(false); }, NamesTheFile(file));
+    EXPECT_TRUE(server.Read("server.db") == bytes);
     // Once, and then no more.
     for (const std::optional<std::string>& aside : {std::optional(server.PathOf("server.db.damaged")), {}}) {
         Core own = open(true);
@@ -377,6 +381,32 @@ TEST_F(LocalServerCore, ThePlayersOwnDatabaseIsMovedAsideWhenOnlyItsFileRefusesW
         EXPECT_EQ(AskOf<MainMpo>(own, "Main/Register", Device).baseParam->error, "");
     }
     EXPECT_TRUE(server.Read("server.db.damaged") == bytes);
+}
+
+TEST_F(LocalServerCore, ADatabaseThatAnotherProgramHoldsAtStartIsWaitedFor) {
+    const support::TemporaryFolder server;
+    const std::string file = server.PathOf("server.db");
+    {
+        Core first({.databaseFile = file}, master, clock);
+        AskOf<MainMpo>(first, "Main/Register", Device);
+    }
+    const std::string bytes = server.Read("server.db");
+    // As a backup that keeps even readers out, for longer than a request waits.
+    std::optional<SQLite::Database> other(std::in_place, file, SQLite::OPEN_READWRITE);
+    other->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+    const std::jthread release([&] {
+        std::this_thread::sleep_for(2500ms);
+        other.reset();
+    });
+    // One that lasts is told as such, and the file stays where it is.
+    EXPECT_THAT(
+        [&] { Core({.databaseFile = file, .isPlayersOwn = true, .holdWait = 100ms}, master, clock); },
+        testing::Throws<engine::FileHeld>(testing::Property(&engine::FileHeld::what, testing::HasSubstr(file))));
+    EXPECT_TRUE(server.Read("server.db") == bytes);
+
+    Core own({.databaseFile = file, .isPlayersOwn = true}, master, clock);
+    EXPECT_FALSE(own.DamagedDataPath());
+    EXPECT_EQ(AskOf<MainMpo>(own, "Main/Register", Device).baseParam->error, "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/time/VirtualClock.h"
 #include "localserver/LocalServer.h"
+#include "support/IdleCrowd.h"
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
@@ -9,7 +10,9 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -112,6 +115,25 @@ public:
         return received;
     }
 
+    /// Like `ReceiveAll`, but false where the connection ended in a reset rather than the server's close.
+    bool EndsInOrder(std::string& received) const {
+        const auto end = Clock::now() + GiveUp;
+        pollfd ready{.fd = descriptor_, .events = POLLIN, .revents = 0};
+        while (Clock::now() < end && poll(&ready, 1, 10) >= 0) {
+            std::array<char, 4'096> bytes{};
+            const ssize_t count = recv(descriptor_, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (count == 0 || (count < 0 && errno != EAGAIN)) {
+                // The data that came before a reset can still be read, but the connection is then closed outright.
+                tcp_info info{};
+                socklen_t length = sizeof(info);
+                getsockopt(descriptor_, IPPROTO_TCP, TCP_INFO, &info, &length);
+                return count == 0 && info.tcpi_state == TCP_CLOSE_WAIT;
+            }
+            received.append(bytes.data(), std::max<ssize_t>(count, 0));
+        }
+        return false;
+    }
+
 private:
     int descriptor_;
 };
@@ -160,6 +182,15 @@ TEST(LocalServerOverSockets, AnswersEachKindOfRequestOnceItIsWhole) {
          {formHead + "Expect: 100-continue\r\nContent-Length: " + std::to_string(Form.size()) + "\r\n\r\n", Form},
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
         {"a body past the limit, refused at once", {Head + "99999\r\n\r\n"}, "HTTP/1.1 400"},
+        // Whichever length a reader took, it would read the form differently.
+        {"two different lengths",
+         {Head + std::to_string(Form.size()) + "\r\nContent-Length: 9\r\n\r\n" + Form},
+         "HTTP/1.1 400"},
+        {"a length with a sign", {Head + "+" + std::to_string(Form.size()) + "\r\n\r\n" + Form}, "HTTP/1.1 400"},
+        {"the same length twice",
+         {Head + std::to_string(Form.size()) + "\r\nContent-Length: " + std::to_string(Form.size()) + "\r\n\r\n" +
+          Form},
+         "HTTP/1.1 200"},
         {"not a form", {"GET /Android/Main/Register HTTP/1.1\r\nHost: localhost\r\n\r\n"}, "HTTP/1.1 400"},
         {"headers too long", {Head + "9\r\nCookie: " + std::string(9'000, 'c')}, "HTTP/1.1 431"},
     };
@@ -296,6 +327,94 @@ TEST(LocalServerOverSockets, AnswersANormalRequestInTimeWhileACrowdDripsItsBodie
     normal.Send(NormalRequest());
     EXPECT_THAT(normal.ReceiveAll(GiveUp), StartsWith("HTTP/1.1 200"));
     EXPECT_LT(SecondsSince(asked), GameTimeoutSeconds);
+}
+
+/// A server in a process of its own, whose descriptors are limited as a small host's may be, until it is destroyed.
+class LimitedServer {
+public:
+    LimitedServer(const std::string& folder, rlim_t descriptors) {
+        std::array<int, 2> ends{};
+        EXPECT_EQ(pipe(ends.data()), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            close(ends[0]);
+            const rlimit limit{.rlim_cur = descriptors, .rlim_max = descriptors};
+            setrlimit(RLIMIT_NOFILE, &limit);
+            const engine::VirtualClock clock;
+            const LocalServer server({.dataFolder = folder}, clock);
+            const std::string url = server.Url() + "\n";
+            [[maybe_unused]] const auto written = write(ends[1], url.data(), url.size());
+            // Until the test ends it.
+            for (;;) {
+                pause();
+            }
+        }
+        close(ends[1]);
+        control_ = ends[0];
+        std::array<char, 64> url{};
+        const ssize_t taken = read(control_, url.data(), url.size());
+        url_.assign(url.data(), std::max<ssize_t>(taken - 1, 0));
+    }
+    LimitedServer(const LimitedServer&) = delete;
+    LimitedServer& operator=(const LimitedServer&) = delete;
+    ~LimitedServer() {
+        close(control_);
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+
+    const std::string& Url() const { return url_; }
+
+private:
+    pid_t child_ = -1;
+    int control_ = -1;
+    std::string url_;
+};
+
+TEST(LocalServerOverSockets, HoldsNoMoreConnectionsThanItsDescriptorsAllow) {
+    const support::TemporaryFolder folder;
+    const LimitedServer server(folder.PathOf("server"), 256);
+    ASSERT_FALSE(server.Url().empty());
+    const support::IdleCrowd crowd(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)), "127.0.0.2", 400);
+    std::this_thread::sleep_for(500ms);
+
+    int answered = 0;
+    unsigned retransmissions = 0;
+    for (int client = 0; client < 50; ++client) {
+        const Socket normal(server.Url());
+        // A connection that waits for a descriptor to come free is sent again after a second.
+        retransmissions += normal.Retransmissions();
+        normal.Send(NormalRequest());
+        answered += normal.ReceiveAll(GiveUp).starts_with("HTTP/1.1 200") ? 1 : 0;
+        retransmissions += normal.Retransmissions();
+    }
+    EXPECT_EQ(answered, 50);
+    EXPECT_EQ(retransmissions, 0U);
+    EXPECT_GT(crowd.LetGo(), 0);
+}
+
+TEST(LocalServerOverSockets, ARefusalWithInputStillUnreadIsClosedSoThatItsReplyArrives) {
+    const support::TemporaryFolder folder;
+    const engine::VirtualClock clock;
+    const LocalServer server({.dataFolder = folder.PathOf("server")}, clock);
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* reply;
+    };
+    const std::vector<Case> cases = {
+        {"a body past the limit", Head + "99999\r\n\r\n" + std::string(60'000, 'p'), "HTTP/1.1 400"},
+        {"headers too long", Head + "9\r\nCookie: " + std::string(60'000, 'c'), "HTTP/1.1 431"},
+    };
+    for (const Case& test : cases) {
+        const Socket client(server.Url());
+        client.Send(test.request);
+        // As on a real network, where a reset can overtake the reply.
+        std::this_thread::sleep_for(200ms);
+        std::string received;
+        EXPECT_TRUE(client.EndsInOrder(received)) << test.what;
+        EXPECT_THAT(received, StartsWith(test.reply)) << test.what;
+    }
 }
 
 } // namespace

@@ -60,6 +60,12 @@ bool TellsOfRefusedWrites(const SQLite::Exception& error) {
            error.getExtendedErrorCode() == SQLITE_READONLY;
 }
 
+bool TellsOfHold(const SQLite::Exception& error) {
+    constexpr int PrimaryCode = 0xFF;
+    const int code = error.getErrorCode() & PrimaryCode;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 bool RefusesWrites(SQLite::Database& database, const std::function<void()>& writes) try {
     const SQLite::Transaction transaction(database);
     writes();

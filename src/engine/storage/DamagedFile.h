@@ -27,6 +27,10 @@ bool TellsOfDamagedDatabase(int sqliteCode);
 /// the file itself.
 bool TellsOfRefusedWrites(const SQLite::Exception& error);
 
+/// Whether another connection has the lock that was waited for: busy is another program's, locked one of this
+/// process's. The file itself may well be sound.
+bool TellsOfHold(const SQLite::Exception& error);
+
 /// Tries `writes`, which stand for every kind that the owner makes, in a transaction that is then taken back. True
 /// where they fail as `TellsOfRefusedWrites` says.
 bool RefusesWrites(SQLite::Database& database, const std::function<void()>& writes);

@@ -45,13 +45,6 @@ void EnsurePrivateFile(const std::string& path) {
     close(file);
 }
 
-/// Another connection has the lock that we waited for: busy is another program's, locked one of this process's.
-bool TellsOfHold(const SQLite::Exception& error) {
-    constexpr int PrimaryCode = 0xFF;
-    const int code = error.getErrorCode() & PrimaryCode;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
 SQLite::Statement PrepareUpsert(const SQLite::Database& database) {
     return {database, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"};
 }

@@ -22,6 +22,7 @@ void TourNotices(TourStage& tour) {
         {{text::DamagedSave, save + ".damaged"}, "damaged-save"},
         {{text::DamagedServerData, server + "/server.db.damaged"}, "damaged-server-data"},
         {{text::ServerOffline, server}, "server-offline"},
+        {{text::ServerHeld, server}, "server-held"},
     };
     for (const auto& [notice, picture] : told) {
         notices->Tell(notice.Text());
