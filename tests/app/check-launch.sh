@@ -160,16 +160,24 @@ grep -qF "Another program is using your saved game" "$scratch/held.out" || fail 
 cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) == aside)) || fail "the held save was touched"
 
 # A read-only save is told in the language that it holds, and the game ends with it as it was. Permissions bind the
-# superuser only as nobody, to whom the folder then goes for a while.
+# superuser only as nobody, to whom the folder then goes for a while. Nobody runs a copy of the game there, as the
+# build may lie in a folder that only its owner can enter.
 as_player=()
-((EUID != 0)) || as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+player_game=$game
+if ((EUID == 0)); then
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    player_game=$scratch/game/bin/$(basename "$game")
+    mkdir -p "$scratch/game/bin" "$scratch/game/share"
+    cp "$game" "$player_game"
+    cp -r "$(dirname "$game")/../share/quillspar" "$scratch/game/share/"
+fi
 owner=$(stat -c %u:%g "$scratch")
 sqlite3 "$data/save.db" "INSERT OR REPLACE INTO prefs VALUES ('hkE0iTTjPR7neRjmjEk6VxAn7SIhjnig', 0)"
 cp "$data/save.db" "$scratch/kept.db"
 ((EUID != 0)) || chown -R nobody:nogroup "$scratch"
 chmod u-w "$data/save.db"
 status=0
-timeout 60 "${as_player[@]}" env HOME="$scratch/home" "$game" &> "$scratch/read-only.out" || status=$?
+timeout 60 "${as_player[@]}" env HOME="$scratch/home" "$player_game" &> "$scratch/read-only.out" || status=$?
 chmod u+w "$data/save.db"
 ((EUID != 0)) || chown -R "$owner" "$scratch"
 ((status == 1)) || fail "status $status from a read-only save"
