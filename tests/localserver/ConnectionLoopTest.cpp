@@ -155,6 +155,8 @@ public:
     ListeningLoop(const ListeningLoop&) = delete;
     ListeningLoop& operator=(const ListeningLoop&) = delete;
     ~ListeningLoop() {
+        // The handler reaches the loop through `loop_`, which reads as empty while it is being destroyed.
+        loop_->StopGathering();
         loop_.reset();
         close(socket_);
     }
