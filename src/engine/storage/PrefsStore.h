@@ -15,9 +15,9 @@ public:
     /// read a small file, short enough to be but a stutter. The start waits no longer before the first frame.
     static constexpr std::chrono::milliseconds FrameWait{250};
     /// How long the quit may wait in all for such a program, also for a commit in the background that it finds under
-    /// way: nine seconds, so that the quit ends within ten with all that the game does to close, which on a busy
-    /// machine, with the sanitizers' checks at the exit, took most of a second.
-    static constexpr std::chrono::milliseconds QuitWait{9000};
+    /// way: eight and a half seconds, so that the quit ends within ten with all that the game does to close, which on
+    /// a busy machine, with the sanitizers' checks at the exit, took up to 1.3 s.
+    static constexpr std::chrono::milliseconds QuitWait{8500};
 
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
