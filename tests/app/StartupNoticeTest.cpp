@@ -27,6 +27,20 @@ TEST_F(StartupNoticeText, SpeaksTheStoredLanguageOrElseTheOneThatAFirstStartTake
         {SystemLanguage::English, Language::Japanese, Language::Japanese},
         {SystemLanguage::Japanese, Language::English, Language::English},
     };
+    struct Notice {
+        scenes::TextKey text;
+        const char* japanese;
+        const char* english;
+    };
+    const Notice notices[] = {
+        {text::DamagedSave, "セーブデータが壊れていたため、", "Your saved game was damaged, so a new one begins."},
+        {text::DamagedServerData, "ゲームに内蔵のサーバーのデータが", "The game's own server had damaged data,"},
+        {text::ServerOffline, "ゲームに内蔵のサーバーを", "The game's own server could not start,"},
+        {text::HeldSave, "別のプログラムがセーブデータを", "Another program is using your saved game,"},
+        {text::ReadOnlySave, "セーブデータが読み取り専用に", "Your saved game is read-only,"},
+        {text::ServerHeld, "別のプログラムが\nゲームに内蔵のサーバーの",
+         "Another program is using the data\nof the game's own server,"},
+    };
     // Whatever the file or folder is called, it is shown as it stands.
     const std::string keptAs = "/home/ゆき/{0}/save.db.damaged";
     for (const auto& [system, stored, shown] : cases) {
@@ -36,29 +50,10 @@ TEST_F(StartupNoticeText, SpeaksTheStoredLanguageOrElseTheOneThatAFirstStartTake
         if (stored) {
             Data::SetLanguage(*stored);
         }
-        const std::string saveText = StartupNotice{text::DamagedSave, keptAs}.Text();
-        const std::string serverText = StartupNotice{text::DamagedServerData, keptAs}.Text();
-        const std::string offlineText = StartupNotice{text::ServerOffline, keptAs}.Text();
-        const std::string heldText = StartupNotice{text::HeldSave, keptAs}.Text();
-        const std::string readOnlyText = StartupNotice{text::ReadOnlySave, keptAs}.Text();
-        const std::string serverHeldText = StartupNotice{text::ServerHeld, keptAs}.Text();
-        if (shown == Language::Japanese) {
-            EXPECT_THAT(saveText, StartsWith("セーブデータが壊れていたため、"));
-            EXPECT_THAT(serverText, StartsWith("ゲームに内蔵のサーバーのデータが"));
-            EXPECT_THAT(offlineText, StartsWith("ゲームに内蔵のサーバーを"));
-            EXPECT_THAT(heldText, StartsWith("別のプログラムがセーブデータを"));
-            EXPECT_THAT(readOnlyText, StartsWith("セーブデータが読み取り専用に"));
-            EXPECT_THAT(serverHeldText, StartsWith("別のプログラムが\nゲームに内蔵のサーバーの"));
-        } else {
-            EXPECT_THAT(saveText, StartsWith("Your saved game was damaged, so a new one begins."));
-            EXPECT_THAT(serverText, StartsWith("The game's own server had damaged data,"));
-            EXPECT_THAT(offlineText, StartsWith("The game's own server could not start,"));
-            EXPECT_THAT(heldText, StartsWith("Another program is using your saved game,"));
-            EXPECT_THAT(readOnlyText, StartsWith("Your saved game is read-only,"));
-            EXPECT_THAT(serverHeldText, StartsWith("Another program is using the data\nof the game's own server,"));
-        }
-        for (const std::string& text : {saveText, serverText, offlineText, heldText, readOnlyText, serverHeldText}) {
-            EXPECT_THAT(text, EndsWith("\n" + keptAs));
+        for (const auto& [key, japanese, english] : notices) {
+            const std::string text = StartupNotice{key, keptAs}.Text();
+            EXPECT_THAT(text, StartsWith(shown == Language::Japanese ? japanese : english)) << key.name;
+            EXPECT_THAT(text, EndsWith("\n" + keptAs)) << key.name;
         }
         // A first start keeps the language that its first screen spoke.
         EXPECT_EQ(Data::Language(), shown);
