@@ -231,7 +231,9 @@ cp "$scratch/kept.db" "$data/save.db"
 # A hold that never ends is told in the window, and the game then ends with the save as it was.
 hold 60 EXCLUSIVE
 on_desktop "$game"
+looks=0
 until grep -q "another program has held the save" "$data/quillspar.log"; do
+    ((looks++ < 300)) || fail "no held-save notice within 30 s"
     sleep 0.1
 done
 kill -TERM "$running"
