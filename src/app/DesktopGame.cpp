@@ -53,6 +53,8 @@ int DesktopGame::Main(int count, const char* const* arguments) try {
     // A closed socket or a file that may not grow is then an error to handle, and not the end of the process.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+    // Before anything that may keep the player waiting, so that a quit never cuts the game short.
+    FrameLoop::CatchQuitSignals();
     return DesktopGame(std::get<Options>(command)).Play() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const engine::FileHeld& held) {
     return Refused(held);
@@ -88,6 +90,9 @@ void DesktopGame::Open(const Options& options) {
         return;
     }
     const std::string serverUrl = ChooseServer(options.serverUrl);
+    if (leftEarly_) {
+        return;
+    }
     http_.emplace(serverUrl);
     if (const std::vector<StartupNotice> notices = DataTrouble(); !notices.empty()) {
         leftEarly_ = !NoticeRun(NoticePlatform(), save_->Load()).Tell(notices);
@@ -105,13 +110,9 @@ void DesktopGame::OpenSave(const std::string& path) {
     std::future<Opened> opened = open.get_future();
     // A player who leaves meanwhile does not wait for it, nor for the hold.
     std::thread(std::move(open)).detach();
-    const auto isOpened = [&opened] { return opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-    if (opened.wait_for(QuietOpening) != std::future_status::ready) {
-        Log::Info("Waits for the save, which another program may hold");
-        leftEarly_ = !NoticeRun(NoticePlatform(), {}).WaitUntil(isOpened);
-        if (leftEarly_) {
-            return;
-        }
+    leftEarly_ = !AwaitOpening(opened, text::WaitingForSave, "the save", nullptr);
+    if (leftEarly_) {
+        return;
     }
     try {
         save_ = opened.get();
@@ -128,6 +129,18 @@ void DesktopGame::OpenSave(const std::string& path) {
         }
         Refuse<engine::FileReadOnly>({text::ReadOnlySave, path}, std::move(values));
     }
+}
+
+template <class Result>
+bool DesktopGame::AwaitOpening(const std::future<Result>& opened, scenes::TextKey waiting, std::string_view what,
+                               engine::PrefsStore* save) {
+    if (opened.wait_for(QuietOpening) == std::future_status::ready) {
+        return true;
+    }
+    Log::Info("Waits for {0}, which another program may hold", what);
+    const auto isOpened = [&opened] { return opened.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    return NoticeRun(NoticePlatform(), save != nullptr ? save->Load() : engine::PrefsStore::Values())
+        .WaitUntil(waiting, isOpened);
 }
 
 template <class Refusal>
@@ -204,10 +217,21 @@ std::string DesktopGame::ChooseServer(const std::string& urlOption) {
     if (!url.empty()) {
         return url;
     }
+    std::stop_source stopWaiting;
+    // Its end is awaited on every path: a player who leaves meanwhile cuts its wait short instead.
+    std::future<void> started = std::async(std::launch::async, [this, &stopWaiting] {
+        localServer_.emplace(localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server"),
+                                                               .isPlayersOwn = true,
+                                                               .stopWaiting = stopWaiting.get_token()},
+                             clock_);
+    });
+    if (!AwaitOpening(started, text::WaitingForServerData, "the data of the game's own server", save_.get())) {
+        leftEarly_ = true;
+        stopWaiting.request_stop();
+        return {};
+    }
     try {
-        localServer_.emplace(
-            localserver::LocalServer::Options{.dataFolder = dataFolder_.PathOf("server"), .isPlayersOwn = true},
-            clock_);
+        started.get();
         return localServer_->Url();
     } catch (const engine::Failure& failure) {
         Log::Notice("The game's own server did not start, so the game runs offline ({0})", failure);

@@ -15,6 +15,7 @@
 #include "localserver/LocalServer.h"
 #include "services/device/DesktopDevice.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,12 +48,18 @@ private:
     /// On a thread of its own, so that meanwhile the window can say that the game waits for another program that holds
     /// the save. Throws `FileHeld` or `FileReadOnly` once the player has read why the game cannot start.
     void OpenSave(const std::string& path);
+    /// Says in the window that the game waits for another program to let go of `what`, where it is not opened within
+    /// a quiet while, until it is; in the language of the save, if there is one yet. False where the player left first.
+    template <class Result>
+    [[nodiscard]] bool AwaitOpening(const std::future<Result>& opened, scenes::TextKey waiting, std::string_view what,
+                                    engine::PrefsStore* save);
     /// Tells the player in the window, and then throws the refusal with the notice's text.
     template <class Refusal>
     [[noreturn]] void Refuse(const StartupNotice& notice, engine::PrefsStore::Values save);
     /// Of a save or server data that begins anew, and of a server that could not use its folder.
     std::vector<StartupNotice> DataTrouble() const;
     NoticeRun::Platform NoticePlatform();
+    /// The game's own server starts on a thread of its own, and is waited for as the save is.
     std::string ChooseServer(const std::string& urlOption);
 
     // In this order, so that each goes before what it uses.

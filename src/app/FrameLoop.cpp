@@ -22,13 +22,13 @@ constexpr int IdleMilliseconds = 200;
 
 std::atomic<bool> signalled = false;
 
-void CatchQuitSignals() {
+} // namespace
+
+void FrameLoop::CatchQuitSignals() {
     for (const int signal : {SIGINT, SIGTERM}) {
         static_cast<void>(std::signal(signal, [](int) { signalled = true; }));
     }
 }
-
-} // namespace
 
 FrameLoop::FrameLoop(engine::Run& run, Window& window, engine::Renderer& renderer)
     : run_(run), window_(window), renderer_(renderer) {}

@@ -18,6 +18,9 @@ class Window;
 /// Feeds a launched run with the window's events and with frames, and shows it. Minimising the window pauses the run.
 class FrameLoop {
 public:
+    /// From then on, SIGINT and SIGTERM end the next or the current play, of whichever loop.
+    static void CatchQuitSignals();
+
     FrameLoop(engine::Run& run, Window& window, engine::Renderer& renderer);
 
     /// Returns when the game quits, the window is closed, or SIGINT or SIGTERM arrives.

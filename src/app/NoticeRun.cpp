@@ -23,8 +23,8 @@ NoticeRun::NoticeRun(const Platform& platform, engine::PrefsStore::Values save)
     run_.Launch(scenes::NoticeProgram());
 }
 
-bool NoticeRun::WaitUntil(const std::function<bool()>& ready) {
-    engine::Scene::Find<StartupNotices>()->SetWaiting(true);
+bool NoticeRun::WaitUntil(scenes::TextKey waiting, const std::function<bool()>& ready) {
+    engine::Scene::Find<StartupNotices>()->Wait(StartupNotice{waiting, {}}.Text());
     // The first frame is drawn before the window shows.
     loop_.Turn();
     window_.Show();

@@ -39,8 +39,8 @@ public:
 
     // Each is false when the window was closed, or SIGINT or SIGTERM came, first.
 
-    /// Says that the game waits for another program until the condition holds.
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& ready);
+    /// Says that the game waits for another program, in the words of the text, until the condition holds.
+    [[nodiscard]] bool WaitUntil(scenes::TextKey waiting, const std::function<bool()>& ready);
     /// Shows the notices one after another until the player has closed the last one; at once where the window is drawn
     /// for nobody.
     [[nodiscard]] bool Tell(const std::vector<StartupNotice>& notices);

@@ -17,9 +17,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 namespace localserver {
+
+/// What the server does with a request to one path.
+struct Endpoint {
+    std::string_view path;
+    std::string (*serve)(const Request& request);
+    bool replyHasHeader;
+};
+
 namespace {
+
+/// How often a request looks whether another program still holds the data.
+constexpr std::chrono::milliseconds HeldStep{10};
 
 template <class Record>
 constexpr bool HasHeader = std::is_base_of_v<MpoBase, Record>;
@@ -33,12 +45,6 @@ std::string Encode(Record record, const Master& master, engine::DateTime now) {
     return MessagePack::MessagePackSerializer::Serialize(std::move(record),
                                                          MessagePack::MessagePackSerializerOptions::WithRecords());
 }
-
-struct Endpoint {
-    std::string_view path;
-    std::string (*serve)(const Request& request);
-    bool replyHasHeader;
-};
 
 template <auto Handler>
 constexpr Endpoint At(std::string_view path) {
@@ -81,6 +87,21 @@ void Transact(Database& database, Work work) {
     transaction.commit();
 }
 
+/// Why a database that opened cannot serve, by checks that leave it as it was: nothing where it can.
+std::optional<std::string_view> FaultOf(Database& database) {
+    if (database.IsReadOnly()) {
+        return "it may be read, but not written";
+    }
+    if (!database.IsSound()) {
+        return "it is damaged";
+    }
+    database.MakeTables();
+    if (database.RefusesWrites()) {
+        return "it reads well, but refuses what requests write";
+    }
+    return std::nullopt;
+}
+
 [[noreturn]] void ThrowUnusable(const std::string& file, std::string_view reason) {
     throw UnusableData(std::filesystem::path(file).parent_path(),
                        engine::Format("cannot use the server's data in {0}: {1}", file, reason));
@@ -102,13 +123,14 @@ Core::Core(const Options& options, const Master& master, const engine::Clock& cl
 std::unique_ptr<Database> Core::Open(const Options& options) {
     const std::string& file = options.databaseFile;
     try {
-        auto database = std::make_unique<Database>(file, options.holdWait);
-        const bool isSound = database->IsSound();
-        if (isSound && !database->RefusesWrites()) {
+        auto database = std::make_unique<Database>(file, options.holdWait, options.stopWaiting);
+        const std::optional<std::string_view> fault = FaultOf(*database);
+        if (!fault) {
+            database->Serve();
             return database;
         }
         if (!isPlayersOwn_) {
-            ThrowUnusable(file, isSound ? "it reads well, but refuses what requests write" : "it is damaged");
+            ThrowUnusable(file, *fault);
         }
     } catch (const SQLite::Exception& error) {
         if (engine::TellsOfHold(error)) {
@@ -126,7 +148,10 @@ std::unique_ptr<Database> Core::Open(const Options& options) {
         ThrowUnusable(file, "it is damaged, and cannot be moved aside: " + error.message());
     }
     try {
-        return std::make_unique<Database>(file, options.holdWait);
+        auto database = std::make_unique<Database>(file, options.holdWait, options.stopWaiting);
+        database->MakeTables();
+        database->Serve();
+        return database;
     } catch (const SQLite::Exception& error) {
         ThrowUnusable(file, error.what());
     }
@@ -139,6 +164,20 @@ Core::Reply Core::Handle(std::string_view path, std::string_view formBody) {
     if (endpoint == Endpoints.end()) {
         return {Status::NotFound, "There is no such endpoint."};
     }
+    // Waited for without the lock, so that each request waits on its own while another program holds the data.
+    const auto due = std::chrono::steady_clock::now() + Database::RequestWait;
+    while (true) {
+        if (std::optional<Reply> reply = TryHandle(*endpoint, formBody)) {
+            return std::move(*reply);
+        }
+        if (std::chrono::steady_clock::now() >= due) {
+            return {Status::Unavailable, "Another program holds the server's data. Try again later."};
+        }
+        std::this_thread::sleep_for(HeldStep);
+    }
+}
+
+std::optional<Core::Reply> Core::TryHandle(const Endpoint& endpoint, std::string_view formBody) {
     const std::scoped_lock lock(mutex_);
     const engine::DateTime now = clock_.UtcNow();
     try {
@@ -146,16 +185,19 @@ Core::Reply Core::Handle(std::string_view path, std::string_view formBody) {
         const Form form(formBody);
         Reply reply;
         Transact(*database_, [&] {
-            reply.body = endpoint->serve({form, *database_, master_, *ids_, now, isPlayersOwn_});
+            reply.body = endpoint.serve({form, *database_, master_, *ids_, now, isPlayersOwn_});
         });
         return reply;
     } catch (const Refusal& refusal) {
-        if (endpoint->replyHasHeader) {
-            return {Status::Ok, Encode(MpoBase(refusal.what()), master_, now)};
+        if (endpoint.replyHasHeader) {
+            return Reply{Status::Ok, Encode(MpoBase(refusal.what()), master_, now)};
         }
-        return {refusal.status, refusal.what()};
+        return Reply{refusal.status, refusal.what()};
     } catch (const SQLite::Exception& error) {
-        return {Status::InternalError, error.what()};
+        if (engine::TellsOfHold(error)) {
+            return std::nullopt;
+        }
+        return Reply{Status::InternalError, error.what()};
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stop_token>
 
 namespace engine {
 class Clock;
@@ -14,9 +15,11 @@ class Clock;
 namespace localserver {
 
 class Database;
+struct Endpoint;
 class IdGenerator;
 
-/// The server without its socket. Any thread may call it; requests are served one at a time.
+/// The server without its socket. Any thread may call it; requests are served one at a time, and while another
+/// program holds the database, each waits for it on its own.
 class Core {
 public:
     struct Options {
@@ -28,6 +31,8 @@ public:
         bool isPlayersOwn = false;
         /// How long the start waits for another program that holds the database, as the save's does.
         std::chrono::milliseconds holdWait = engine::SqlitePrefsStore::HoldWait;
+        /// Cuts that wait short, and the start then throws as if it had lasted.
+        std::stop_token stopWaiting;
     };
 
     struct Reply {
@@ -45,11 +50,14 @@ public:
     const std::optional<std::string>& DamagedDataPath() const { return damagedDataPath_; }
 
     /// Answers a POST to a path such as "/Android/Main/Login". An error goes into the header of the reply where that
-    /// has one, and into the status otherwise.
+    /// has one, and into the status otherwise. Where another program holds the database for longer than
+    /// `Database::RequestWait`, the request is refused as unavailable, and changes nothing.
     Reply Handle(std::string_view path, std::string_view formBody);
 
 private:
     std::unique_ptr<Database> Open(const Options& options);
+    /// Nothing where another program holds the database.
+    std::optional<Reply> TryHandle(const Endpoint& endpoint, std::string_view formBody);
 
     const Master& master_;
     const engine::Clock& clock_;

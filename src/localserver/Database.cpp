@@ -6,9 +6,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <optional>
+#include <thread>
 
 namespace localserver {
 namespace {
+
+/// How often a wait for another program looks whether the file is free, or the wait is over.
+constexpr std::chrono::milliseconds WaitStep{5};
 
 constexpr const char* Pragmas = R"(
     PRAGMA journal_mode = WAL;
@@ -95,28 +100,68 @@ void ExpectChange(SQLite::Statement&& statement) {
 
 } // namespace
 
-Database::Database(const std::string& path, std::chrono::milliseconds holdWait)
-    : SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, static_cast<int>(holdWait.count())) {
-    // The schema first, so that a file that is not ours is left as it was.
-    SQLite::Transaction transaction(*this);
-    exec(Schema);
-    transaction.commit();
-    exec(Pragmas);
-    setBusyTimeout(static_cast<int>(RequestWait.count()));
+Database::Database(const std::string& path, std::chrono::milliseconds holdWait, std::stop_token stop)
+    : SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE),
+      holdWait_(holdWait),
+      stop_(std::move(stop)) {
+    sqlite3_busy_handler(getHandle(), WaitWhileHeld, this);
+}
+
+int Database::WaitWhileHeld(void* database, int attempts) {
+    auto& self = *static_cast<Database*>(database);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0) {
+        self.heldSince_ = now;
+    }
+    if (self.stop_.stop_requested() || now - self.heldSince_ >= self.holdWait_) {
+        return 0;
+    }
+    std::this_thread::sleep_for(WaitStep);
+    return 1;
+}
+
+bool Database::IsReadOnly() {
+    // Told by how the file could be opened, before anything is read: a read of a file in the write-ahead log mode
+    // would leave its log and shared memory beside it.
+    return sqlite3_db_readonly(getHandle(), "main") == 1;
 }
 
 bool Database::IsSound() {
     return execAndGet("PRAGMA quick_check(1)").getString() == "ok";
 }
 
+void Database::MakeTables() {
+    SQLite::Transaction transaction(*this);
+    exec(Schema);
+    transaction.commit();
+}
+
 bool Database::RefusesWrites() {
-    return engine::RefusesWrites(*this, [this] {
-        ExpectChange(Query(ProbeAccount));
-        const std::int64_t account = getLastInsertRowid();
-        for (const char* write : ProbeWrites) {
-            ExpectChange(Query(write, account));
+    // A hold says nothing of the file, and goes to the caller.
+    std::optional<SQLite::Exception> hold;
+    const bool refuses = engine::RefusesWrites(*this, [&] {
+        try {
+            ExpectChange(Query(ProbeAccount));
+            const std::int64_t account = getLastInsertRowid();
+            for (const char* write : ProbeWrites) {
+                ExpectChange(Query(write, account));
+            }
+        } catch (const SQLite::Exception& error) {
+            if (engine::TellsOfHold(error)) {
+                hold = error;
+            }
+            throw;
         }
     });
+    if (hold) {
+        throw *hold;
+    }
+    return refuses;
+}
+
+void Database::Serve() {
+    exec(Pragmas);
+    setBusyTimeout(0);
 }
 
 } // namespace localserver

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <chrono>
+#include <stop_token>
 #include <string>
 
 namespace localserver {
@@ -14,14 +15,26 @@ public:
     /// How long a request waits for another program that holds the file, such as an operator's tool.
     static constexpr std::chrono::milliseconds RequestWait{2'000};
 
-    /// Makes the file and its tables where they are missing, waiting as long as `holdWait` for another program that
-    /// holds the file. From then on it waits `RequestWait`.
-    explicit Database(const std::string& path, std::chrono::milliseconds holdWait = RequestWait);
+    /// Opens the file, or makes an empty one where it is missing, and changes nothing in it. Until `Serve`, a statement
+    /// waits as long as `holdWait` for another program that holds the file, unless `stop` is asked meanwhile.
+    explicit Database(const std::string& path, std::chrono::milliseconds holdWait = RequestWait,
+                      std::stop_token stop = {});
 
+    // The checks before the file is served, in this order, so that one that is refused is left as it was: each writes
+    // nothing, or undoes what it wrote. A hold that outlasts the wait throws.
+
+    /// True where the file may be read but not written.
+    bool IsReadOnly();
     /// False where some of the file is damaged, though the schema could be read.
     bool IsSound();
-    /// True where the file reads well but would refuse what requests write. Leaves it as it was.
+    /// Makes the tables where they are missing. Throws where the file holds others of their names.
+    void MakeTables();
+    /// True where the file reads well but would refuse what requests write.
     bool RefusesWrites();
+
+    /// Sets the modes that requests run in. From then on a statement does not wait for another program: the caller
+    /// waits, so that it can let others go first meanwhile.
+    void Serve();
 
     template <class... Values>
     SQLite::Statement Query(const char* sql, const Values&... values) {
@@ -35,6 +48,15 @@ public:
     void Execute(const char* sql, const Values&... values) {
         Query(sql, values...).exec();
     }
+
+private:
+    /// SQLite's busy handler: true while the wait goes on.
+    static int WaitWhileHeld(void* database, int attempts);
+
+    std::chrono::milliseconds holdWait_;
+    std::stop_token stop_;
+    /// When the lock that is waited for was first refused.
+    std::chrono::steady_clock::time_point heldSince_;
 };
 
 } // namespace localserver

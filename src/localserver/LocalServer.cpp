@@ -108,7 +108,10 @@ public:
     Listener(const Options& options, const engine::Clock& clock)
         : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
           folder_(OpenFolder(options.dataFolder)),
-          core_({.databaseFile = folder_.PathOf("server.db"), .isPlayersOwn = options.isPlayersOwn}, master_, clock),
+          core_({.databaseFile = folder_.PathOf("server.db"),
+                 .isPlayersOwn = options.isPlayersOwn,
+                 .stopWaiting = options.stopWaiting},
+                master_, clock),
           socket_(Listen(options.host, options.port, port_)),
           url_(engine::Format(options.host.find(':') != std::string::npos ? "http://[{0}]:{1}" : "http://{0}:{1}",
                               options.host, port_)),

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
         /// For the server that the game runs for its player alone: its damaged data is moved aside and begun afresh,
         /// and it takes back the account that the save holds when its data no longer knows it.
         bool isPlayersOwn = false;
+        /// Cuts short the wait for another program that holds the database, which then throws `engine::FileHeld`.
+        std::stop_token stopWaiting;
     };
 
     /// Accepts requests once it returns. Throws `UnusableData` when the data folder or its database cannot be used,

@@ -14,6 +14,7 @@ enum class Status {
     HeadersTooLarge = 431,
     InternalError = 500,
     NotImplemented = 501,
+    Unavailable = 503,
 };
 
 /// Ends a request and undoes what it has changed. The text goes to the client, so it never quotes a value.

@@ -244,6 +244,26 @@ kill "$holder"
 ((status == 1)) || fail "status $status from a held save on the desktop"
 grep -qF "Another program is using your saved game" "$scratch/game.out" || fail "a held save is not told as such"
 cmp -s "$data/save.db" "$scratch/kept.db" || fail "the held save was touched"
+
+# The data of the game's own server, held as the save was, is waited for in the window in the same way, and a quit
+# meanwhile ends the game in good order. The holder ends when its input does.
+mkfifo "$scratch/server-hold"
+sqlite3 "$data/server/server.db" < "$scratch/server-hold" > /dev/null &
+server_holder=$!
+exec {server_hold}> "$scratch/server-hold"
+printf 'PRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\nSELECT count(*) FROM accounts;\n.shell touch %s\n' \
+    "$scratch/server-held" >&"$server_hold"
+until [[ -e $scratch/server-held ]]; do
+    sleep 0.05
+done
+on_desktop "$game"
+grep -q "Waits for the data of the game's own server" "$data/quillspar.log" ||
+    fail "the window does not say that the game waits for its server"
+kill -0 "$server_holder" || fail "the server's data was let go before the window showed"
+stop TERM
+kill -0 "$server_holder" || fail "the server's data was let go before the game ended"
+exec {server_hold}>&-
+wait "$server_holder"
 unset DISPLAY
 kill "$xserver"
 xserver=

@@ -13,7 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 namespace localserver {
@@ -27,6 +30,23 @@ using namespace std::chrono_literals;
 constexpr double Hour = 3'600;
 const std::string Device = "language=English&app_ver=1.1.0&model=m&legal_ver=0";
 const std::string Profile = "&coin=1&racket=1&login_count=1&tutorial=0&tutorial_skip=0";
+
+/// The names in a folder, in order.
+std::vector<std::string> Listing(const support::TemporaryFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The same data, in the rollback-journal mode.
+std::string WithRollbackJournal(std::string database) {
+    // The header's write and read versions.
+    database[18] = database[19] = '\x01';
+    return database;
+}
 
 /// Refuses to start with a reason that names the database file.
 auto NamesTheFile(const std::string& file) {
@@ -320,14 +340,21 @@ TEST_F(LocalServerCore, TheDamagedDataOfThePlayersOwnServerIsMovedAsideAndBegunA
                      "CREATE TRIGGER no_update BEFORE UPDATE ON accounts BEGIN SELECT RAISE(ABORT, 'read only'); END");
     const std::string forgetful =
         withTriggers("CREATE TRIGGER deaf BEFORE INSERT ON best_scores BEGIN SELECT RAISE(IGNORE); END");
+    const std::string rollback = WithRollbackJournal(sound);
+    // Any change before the checks, such as of the journal mode, would show in a file that is not in the WAL mode.
+    const std::string frozenRollback =
+        withTriggers("PRAGMA journal_mode = DELETE;"
+                     "CREATE TRIGGER no_insert BEFORE INSERT ON accounts BEGIN SELECT RAISE(ABORT, 'read only'); END");
 
     const std::string cases[] = {
         "not a database at all",
         sound.substr(0, sound.size() / 2),
         std::string(sound).replace(4096, 4096, 4096, '\xFF'),
+        std::string(rollback).replace(4096, 4096, 4096, '\xFF'),
         foreign,
         frozen,
         forgetful,
+        frozenRollback,
     };
     for (const std::string& bytes : cases) {
         for (const bool isPlayersOwn : {false, true}) {
@@ -340,7 +367,7 @@ TEST_F(LocalServerCore, TheDamagedDataOfThePlayersOwnServerIsMovedAsideAndBegunA
                 // A shared server's data is its operator's to look at and to mend, and it does not start on it.
                 EXPECT_THAT(open, NamesTheFile(server.PathOf("server.db")));
                 EXPECT_TRUE(server.Read("server.db") == bytes);
-                EXPECT_FALSE(std::filesystem::exists(server.PathOf("server.db.damaged")));
+                EXPECT_THAT(Listing(server), ElementsAre("server.db"));
                 continue;
             }
             Core fresh = open();
@@ -374,6 +401,7 @@ TEST_F(LocalServerCore, ThePlayersOwnDatabaseIsMovedAsideWhenOnlyItsFileRefusesW
     // A shared server's data is its operator's to look at, and its operator's to mend.
     EXPECT_THAT([&] { open(false); }, NamesTheFile(file));
     EXPECT_TRUE(server.Read("server.db") == bytes);
+    EXPECT_THAT(Listing(server), ElementsAre("server.db"));
     // Once, and then no more.
     for (const std::optional<std::string>& aside : {std::optional(server.PathOf("server.db.damaged")), {}}) {
         Core own = open(true);
@@ -390,23 +418,72 @@ TEST_F(LocalServerCore, ADatabaseThatAnotherProgramHoldsAtStartIsWaitedFor) {
         Core first({.databaseFile = file}, master, clock);
         AskOf<MainMpo>(first, "Main/Register", Device);
     }
-    const std::string bytes = server.Read("server.db");
-    // As a backup that keeps even readers out, for longer than a request waits.
-    std::optional<SQLite::Database> other(std::in_place, file, SQLite::OPEN_READWRITE);
-    other->exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
-    const std::jthread release([&] {
-        std::this_thread::sleep_for(2500ms);
-        other.reset();
-    });
-    // One that lasts is told as such, and the file stays where it is.
-    EXPECT_THAT(
-        [&] { Core({.databaseFile = file, .isPlayersOwn = true, .holdWait = 100ms}, master, clock); },
-        testing::Throws<engine::FileHeld>(testing::Property(&engine::FileHeld::what, testing::HasSubstr(file))));
-    EXPECT_TRUE(server.Read("server.db") == bytes);
+    // As a backup that keeps even readers out, and as a tool that keeps out only writers, for longer than a request
+    // waits.
+    for (const char* hold : {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", "BEGIN EXCLUSIVE"}) {
+        const std::string bytes = server.Read("server.db");
+        std::optional<SQLite::Database> other(std::in_place, file, SQLite::OPEN_READWRITE);
+        other->exec(hold);
+        // One that lasts is told as such, and the file stays where it is.
+        EXPECT_THAT(
+            [&] { Core({.databaseFile = file, .isPlayersOwn = true, .holdWait = 100ms}, master, clock); },
+            testing::Throws<engine::FileHeld>(testing::Property(&engine::FileHeld::what, testing::HasSubstr(file))))
+            << hold;
+        EXPECT_TRUE(server.Read("server.db") == bytes) << hold;
+        // So is one whose wait is cut short, however long it would wait.
+        std::stop_source stop;
+        stop.request_stop();
+        EXPECT_THROW(Core({.databaseFile = file, .isPlayersOwn = true, .stopWaiting = stop.get_token()}, master, clock),
+                     engine::FileHeld)
+            << hold;
 
-    Core own({.databaseFile = file, .isPlayersOwn = true}, master, clock);
-    EXPECT_FALSE(own.DamagedDataPath());
-    EXPECT_EQ(AskOf<MainMpo>(own, "Main/Register", Device).baseParam->error, "");
+        const std::jthread release([&] {
+            std::this_thread::sleep_for(2500ms);
+            other.reset();
+        });
+        Core own({.databaseFile = file, .isPlayersOwn = true}, master, clock);
+        EXPECT_FALSE(own.DamagedDataPath()) << hold;
+        EXPECT_EQ(AskOf<MainMpo>(own, "Main/Register", Device).baseParam->error, "") << hold;
+    }
+}
+
+TEST_F(LocalServerCore, WhileAnotherProgramHoldsTheDatabaseEachRequestWaitsOnItsOwn) {
+    const support::TemporaryFolder server;
+    const std::string file = server.PathOf("server.db");
+    Core shared({.databaseFile = file}, master, clock);
+    AskOf<MainMpo>(shared, "Main/Register", Device);
+    const std::string bytes = server.Read("server.db");
+
+    SQLite::Database other(file, SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    // Far longer than one request waits, and far shorter than all of them would, one after another.
+    constexpr auto Held = 10 * Database::RequestWait;
+    constexpr int Requests = 20;
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::vector<Status> whileHeld;
+    int afterwards = 0;
+    bool isHeld = true;
+    {
+        std::vector<std::jthread> requests;
+        for (int request = 0; request < Requests; ++request) {
+            requests.emplace_back([&] {
+                const Status status = shared.Handle("/Android/Main/Register", Device).status;
+                const std::scoped_lock lock(mutex);
+                isHeld ? whileHeld.push_back(status) : static_cast<void>(++afterwards);
+                answered.notify_all();
+            });
+        }
+        std::unique_lock lock(mutex);
+        answered.wait_for(lock, Held, [&] { return whileHeld.size() == Requests; });
+        isHeld = false;
+        lock.unlock();
+        other.exec("ROLLBACK");
+    }
+    EXPECT_EQ(afterwards, 0);
+    EXPECT_THAT(whileHeld, testing::Each(Status::Unavailable));
+    EXPECT_TRUE(server.Read("server.db") == bytes);
+    EXPECT_EQ(AskOf<MainMpo>(shared, "Main/Register", Device).baseParam->error, "");
 }
 
 } // namespace

@@ -11,9 +11,10 @@ using NoticeScene = support::GameTest;
 TEST_F(NoticeScene, ShowsTheNoticesOneAfterAnotherInPlaceOfTheWait) {
     run->Launch(scenes::NoticeProgram());
     const Ref<StartupNotices> notices = engine::Scene::Find<StartupNotices>();
-    notices->SetWaiting(true);
+    notices->Wait("for another program");
     Frames(1);
     EXPECT_TRUE(FindVisible("Waiting"));
+    EXPECT_EQ(FindVisible("WaitingFor Label").Get<ui::Text>()->GetText(), "for another program");
     EXPECT_TRUE(notices->IsDone());
 
     const auto shown = [] {

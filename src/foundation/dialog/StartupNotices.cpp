@@ -3,8 +3,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/dialog/DialogOpenClose.h"
 
-void StartupNotices::SetWaiting(bool waiting) const {
-    view.waiting.SetActive(waiting);
+void StartupNotices::Wait(std::string text) const {
+    view.waitingFor->SetText(std::move(text));
+    view.waiting.SetActive(true);
 }
 
 void StartupNotices::Tell(std::string text) {
@@ -19,7 +20,7 @@ void StartupNotices::OnFrame() {
     if (untold.empty() || view.dialog->GetNode().IsActive()) {
         return;
     }
-    SetWaiting(false);
+    view.waiting.SetActive(false);
     view.message->SetText(untold.front());
     untold.pop_front();
     view.dialog->Open();

@@ -12,8 +12,9 @@ class DialogOpenClose;
 class StartupNotices final : public engine::Component {
 public:
     struct View {
-        /// Shown while the game waits.
+        /// Shown while the game waits, with what it waits for.
         Node waiting;
+        Ref<ui::Text> waitingFor;
         /// The dialog of one notice, and its message.
         Ref<DialogOpenClose> dialog;
         Ref<ui::Text> message;
@@ -21,7 +22,8 @@ public:
 
     explicit StartupNotices(View view) : view(view) {}
 
-    void SetWaiting(bool waiting) const;
+    /// Shows what the game waits for, until the first notice.
+    void Wait(std::string text) const;
     /// Shows once the player has closed those told before it.
     void Tell(std::string text);
     /// Every notice told so far has been closed.

@@ -16,7 +16,8 @@ void BuildNoticeScene(Node scene) {
 
     const Node waiting = Hidden(Fill(canvas.AddChild("Waiting")));
     Put(Spinner(waiting), anchor::Center, {0, 100});
-    Put(Label(waiting, text::WaitingForSave, style::Note), anchor::Center, {0, -20}, {ui::CanvasSize.x - 80, 96});
+    const Ref<ui::Text> waitingFor = Named(ValueLabel(waiting, style::Note), "WaitingFor Label");
+    Put(waitingFor, anchor::Center, {0, -20}, {ui::CanvasSize.x - 80, 96});
 
     // Wide, and in smaller type than a dialog's, for the path of a file in it.
     DialogParts notice =
@@ -24,7 +25,7 @@ void BuildNoticeScene(Node scene) {
     notice.root.SetName("StartupNotice Dialog");
     const Ref<ui::Text> message = ValueLabel(notice.body, {.size = 28});
     Button(notice.actions, text::Ok, notice.Closer());
-    canvas.Add<StartupNotices>({waiting, notice.openClose, message});
+    canvas.Add<StartupNotices>({waiting, waitingFor, notice.openClose, message});
 }
 
 } // namespace scenes

@@ -10,9 +10,12 @@ namespace playtest {
 void TourNotices(TourStage& tour) {
     tour.run->Launch(scenes::NoticeProgram());
     const Ref<StartupNotices> notices = engine::Scene::Find<StartupNotices>();
-    notices->SetWaiting(true);
-    tour.Seconds(1);
-    tour.Picture("waiting-for-save");
+    for (const auto& [waiting, picture] : {std::pair{text::WaitingForSave, "waiting-for-save"},
+                                           std::pair{text::WaitingForServerData, "waiting-for-server-data"}}) {
+        notices->Wait(app::StartupNotice{waiting, {}}.Text());
+        tour.Seconds(1);
+        tour.Picture(picture);
+    }
 
     const std::string save = tour.dataFolder.PathOf("save.db");
     const std::string server = tour.dataFolder.PathOf("server");
