@@ -6,6 +6,7 @@
 #include "localserver/ConnectionLoop.h"
 #include "localserver/Core.h"
 #include "localserver/Form.h"
+#include "localserver/HttpRefusal.h"
 #include "localserver/HttpReply.h"
 #include "localserver/UnusableData.h"
 
@@ -189,15 +190,15 @@ private:
     std::string Answer(const ConnectionLoop::Request& request) {
         using Reading = ConnectionLoop::Reading;
         const ConnectionLoop::Message& message = request.message;
-        if (request.reading == Reading::Unreadable) {
-            return HttpReply(Status::BadRequest, "The request cannot be read.");
+        if (const auto refusal = HttpRefusal(message, request.reading)) {
+            return HttpReply(refusal->status, refusal->what());
         }
         if (message.method() != http::verb::post ||
             !TextOf(message[http::field::content_type]).starts_with("application/x-www-form-urlencoded")) {
             return HttpReply(Status::BadRequest, "Only url-encoded forms can be posted here.");
         }
         if (request.reading != Reading::Whole) {
-            return HttpReply(Status::BadRequest, "The form is cut short or too large.");
+            return HttpReply(Status::BadRequest, "The form is cut short.");
         }
         const std::string_view target = TextOf(message.target());
         const Core::Reply reply = core_.Handle(target.substr(0, target.find('?')), message.body());

@@ -13,6 +13,7 @@ enum class Status {
     TooLarge = 413,
     HeadersTooLarge = 431,
     InternalError = 500,
+    NotImplemented = 501,
 };
 
 /// Ends a request and undoes what it has changed. The text goes to the client, so it never quotes a value.

@@ -191,7 +191,7 @@ TEST(LocalServerOverSockets, AnswersEachKindOfRequestOnceItIsWhole) {
         {"a form that waits to go on",
          {formHead + "Expect: 100-continue\r\nContent-Length: " + std::to_string(Form.size()) + "\r\n\r\n", Form},
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
-        {"a body past the limit, refused at once", {Head + "99999\r\n\r\n"}, "HTTP/1.1 400"},
+        {"a body past the limit, refused at once", {Head + "99999\r\n\r\n"}, "HTTP/1.1 413"},
         // Whichever length a reader took, it would read the form differently.
         {"two different lengths",
          {Head + std::to_string(Form.size()) + "\r\nContent-Length: 9\r\n\r\n" + Form},
@@ -473,7 +473,7 @@ TEST(LocalServerOverSockets, ARefusalWithInputStillUnreadIsClosedSoThatItsReplyA
         const char* reply;
     };
     const std::vector<Case> cases = {
-        {"a body past the limit", Head + "99999\r\n\r\n" + std::string(60'000, 'p'), "HTTP/1.1 400"},
+        {"a body past the limit", Head + "99999\r\n\r\n" + std::string(60'000, 'p'), "HTTP/1.1 413"},
         {"headers too long", Head + "9\r\nCookie: " + std::string(60'000, 'c'), "HTTP/1.1 431"},
     };
     for (const Case& test : cases) {
