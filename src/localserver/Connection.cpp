@@ -22,10 +22,12 @@ namespace {
 
 namespace http = boost::beast::http;
 
-/// What every connection's read goes through on its way to its own buffer, or to nowhere after its reply: the loop
-/// is one thread, and a buffer of this size for each connection would take far more memory than what they hold.
+/// What every connection's read goes through on its way to its own buffer, or to nowhere after its reply: a buffer of
+/// this size for each connection would take far more memory than what they hold. Made on the first read, so that only
+/// a loop's own thread holds one.
 std::span<char> Scratch(std::size_t size) {
-    thread_local std::array<char, 64 * 1'024> scratch{};
+    thread_local std::vector<char> scratch;
+    scratch.resize(std::max(scratch.size(), std::min<std::size_t>(size, 64 * 1'024)));
     return {scratch.data(), std::min(size, scratch.size())};
 }
 
