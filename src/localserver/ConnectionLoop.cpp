@@ -176,10 +176,8 @@ void ConnectionLoop::Admit(int socket) {
         return;
     }
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
-    std::string address = AddressOf(socket);
-    ++held_[address];
     const auto now = Clock::now();
-    auto [entry, isNew] = connections_.try_emplace(socket, socket, std::move(address), limits_, now);
+    auto [entry, isNew] = connections_.try_emplace(socket, socket, AddressOf(socket), limits_, now);
     // A normal request has mostly come by now. Taken at once, it leaves room to spare before a crowd that arrives
     // with it could push it out.
     Settle(socket, entry->second, entry->second.Serve(POLLIN, now));
@@ -188,10 +186,15 @@ void ConnectionLoop::Admit(int socket) {
 std::size_t ConnectionLoop::MakeRoom(std::size_t count) {
     const auto now = Clock::now();
     candidates_.clear();
+    peers_.clear();
     for (const auto& [socket, connection] : connections_) {
-        if (const auto rank = EvictionRank::Of(connection, held_.at(connection.Address()), limits_, now)) {
+        if (const auto rank = EvictionRank::Of(connection, limits_, now)) {
             candidates_.emplace_back(*rank, socket);
+            ++peers_[connection.Address()][rank->Group()];
         }
+    }
+    for (auto& [rank, socket] : candidates_) {
+        rank = rank.AmongPeers(peers_[connections_.at(socket).Address()][rank.Group()]);
     }
     count = std::min(count, candidates_.size());
     std::nth_element(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(count), candidates_.end(),
@@ -211,13 +214,8 @@ void ConnectionLoop::Settle(int socket, Connection& connection, std::optional<Re
 }
 
 void ConnectionLoop::Close(int socket) {
-    const auto connection = connections_.find(socket);
-    const auto held = held_.find(connection->second.Address());
-    if (--held->second == 0) {
-        held_.erase(held);
-    }
     // Which closes its socket.
-    connections_.erase(connection);
+    connections_.erase(socket);
 }
 
 } // namespace localserver

@@ -5,6 +5,7 @@
 #include "localserver/EvictionRank.h"
 #include "localserver/LoopInbox.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,10 +76,10 @@ private:
     LoopInbox inbox_;
     std::optional<Acceptor> acceptor_;
     std::unordered_map<int, Connection> connections_;
-    /// How many connections each address holds.
-    std::unordered_map<std::string, std::size_t> held_;
-    /// Those that could go to make room, kept for the memory that they take.
+    /// Those that could go to make room, and how many of each group of their ranks each address holds, kept for the
+    /// memory that they take.
     std::vector<std::pair<EvictionRank, int>> candidates_;
+    std::unordered_map<std::string, std::array<std::size_t, 3>> peers_;
     bool hasStoppedGathering_ = false;
     /// Every place is taken by a connection that cannot go yet, so the listening socket waits until one can.
     bool isFull_ = false;

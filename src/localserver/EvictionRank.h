@@ -11,18 +11,24 @@ namespace localserver {
 ///
 /// First what costs nobody anything, a connection whose reply has reached its client and that only drains what the
 /// client still sends. Then one whose request has gone quiet, or comes slower than a fair rate, or has not begun yet,
-/// before one whose request is still arriving at a fair rate, however new or old either is. Among equals, one from
-/// the address that holds the most connections, so that a crowd from a few addresses pushes out its own; then one
-/// that has gone quiet before one that has not begun yet, since a new connection's request may be on its way; and
-/// last the one heard from longest ago.
+/// before one whose request is still arriving at a fair rate, however new or old either is. Within each of these
+/// three, one from the address that holds the most of them, so that a crowd from a few addresses pushes out its own
+/// and not a player, whose other requests under way do not count against it; then one that has gone quiet before one
+/// that has not begun yet, since a new connection's request may be on its way; and last the one heard from longest ago.
 class EvictionRank {
 public:
     using Clock = Connection::Clock;
 
     /// None for a connection that is not to go: one that is being answered or sent its reply, or whose reply could
-    /// still be overtaken by the reset that closing it would send.
-    static std::optional<EvictionRank> Of(const Connection& connection, std::size_t held,
-                                          const Connection::Limits& limits, Clock::time_point now);
+    /// still be overtaken by the reset that closing it would send. It counts as alone at its address until
+    /// `AmongPeers`.
+    static std::optional<EvictionRank> Of(const Connection& connection, const Connection::Limits& limits,
+                                          Clock::time_point now);
+
+    /// Of the three groups that the class names, in the order that they go.
+    int Group() const;
+    /// As it ranks where its address holds `peers` of its group, itself included.
+    EvictionRank AmongPeers(std::size_t peers) const;
 
     /// Whether `first` goes before `second`.
     friend bool operator<(const EvictionRank& first, const EvictionRank& second);
@@ -37,12 +43,10 @@ private:
         Arriving,
     };
 
-    EvictionRank(Standing standing, std::size_t held, Clock::time_point heard)
-        : standing_(standing), held_(held), heard_(heard) {}
+    EvictionRank(Standing standing, Clock::time_point heard) : standing_(standing), heard_(heard) {}
 
     Standing standing_;
-    /// The connections that its address holds.
-    std::size_t held_;
+    std::size_t peers_ = 1;
     Clock::time_point heard_;
 };
 

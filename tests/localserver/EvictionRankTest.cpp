@@ -100,9 +100,9 @@ TEST(EvictionRank, LetsGoWhatIsSpentThenWhatIsQuietOrNewBeforeARequestStillArriv
 
     std::vector<std::pair<EvictionRank, const char*>> ranks;
     for (const Named& named : all) {
-        const auto rank = EvictionRank::Of(*named.pair->connection, named.held, Limits, Start + now);
+        const auto rank = EvictionRank::Of(*named.pair->connection, Limits, Start + now);
         ASSERT_TRUE(rank.has_value()) << named.name;
-        ranks.emplace_back(*rank, named.name);
+        ranks.emplace_back(rank->AmongPeers(named.held), named.name);
     }
     std::sort(ranks.begin(), ranks.end(),
               [](const auto& first, const auto& second) { return first.first < second.first; });
@@ -126,7 +126,7 @@ TEST(EvictionRank, KeepsAConnectionWhoseReplyCouldStillBeOvertakenOrIsNotYetSent
     EXPECT_EQ(answering.Sends(Request, 0s), Connection::Reading::Whole);
 
     for (const Pair* pair : {&unread, &answering}) {
-        EXPECT_FALSE(EvictionRank::Of(*pair->connection, 1, Limits, Start + 10s).has_value());
+        EXPECT_FALSE(EvictionRank::Of(*pair->connection, Limits, Start + 10s).has_value());
     }
 }
 
