@@ -248,7 +248,9 @@ void Connection::Drain() {
 bool Connection::IsDelivered() const {
     // What the system still holds to send, or has sent without its receipt.
     int unacknowledged = 0;
-    return phase_ == Phase::Closing && ioctl(socket_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
+    isDelivered_ = isDelivered_ ||
+                   (phase_ == Phase::Closing && ioctl(socket_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0);
+    return isDelivered_;
 }
 
 } // namespace localserver

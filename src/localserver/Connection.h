@@ -127,6 +127,8 @@ private:
     /// The last time that the reply went on.
     Clock::time_point progressed_;
     std::size_t drained_ = 0;
+    /// Once delivered, it stays so.
+    mutable bool isDelivered_ = false;
 };
 
 } // namespace localserver

@@ -152,14 +152,17 @@ bool ConnectionLoop::ReadMail() {
 
 void ConnectionLoop::AcceptWaiting() {
     isFull_ = false;
+    const auto lookedAt = Clock::now();
     for (std::size_t taken = 0; taken < AcceptsAtOnce; ++taken) {
         // Room first, so that the descriptors held never go past the limit; and for several that wait at once, so
         // that a crowd costs one look over the connections and not one each. At most a sixteenth of the limit, as
         // the ranks change with each that goes.
         const std::size_t most = std::max<std::size_t>(limits_.connections / 16, 1);
-        if (connections_.size() >= limits_.connections && MakeRoom(std::min(acceptor_->Waiting(), most)) == 0) {
-            // Every connection is being answered or sending its reply: the newcomers wait in the queue meanwhile.
-            isFull_ = true;
+        if (connections_.size() >= limits_.connections &&
+            MakeRoom(std::min(acceptor_->Waiting(), most), lookedAt) == 0) {
+            // Every connection is being answered or sending its reply, and the newcomers wait in the queue until one
+            // is done; or those that were to go had sent their requests meanwhile, and the rest wait for the next turn.
+            isFull_ = candidates_.empty();
             return;
         }
         const int socket = acceptor_->AcceptOne();
@@ -183,7 +186,7 @@ void ConnectionLoop::Admit(int socket) {
     Settle(socket, entry->second, entry->second.Serve(POLLIN, now));
 }
 
-std::size_t ConnectionLoop::MakeRoom(std::size_t count) {
+std::size_t ConnectionLoop::MakeRoom(std::size_t count, Clock::time_point lookedAt) {
     const auto now = Clock::now();
     candidates_.clear();
     peers_.clear();
@@ -197,12 +200,29 @@ std::size_t ConnectionLoop::MakeRoom(std::size_t count) {
         rank = rank.AmongPeers(peers_[connections_.at(socket).Address()][rank.Group()]);
     }
     count = std::min(count, candidates_.size());
-    std::nth_element(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(count), candidates_.end(),
+    const auto chosen = candidates_.begin() + static_cast<std::ptrdiff_t>(count);
+    std::nth_element(candidates_.begin(), chosen, candidates_.end(),
                      [](const auto& first, const auto& second) { return first.first < second.first; });
-    for (std::size_t chosen = 0; chosen < count; ++chosen) {
-        Close(candidates_[chosen].second);
+    std::size_t went = 0;
+    for (auto candidate = candidates_.begin(); candidate != chosen; ++candidate) {
+        const int socket = candidate->second;
+        Connection& connection = connections_.at(socket);
+        if (connection.Admitted() >= lookedAt) {
+            // Taken in since the sockets were last looked at, it has been read only once, and in a crowd that comes
+            // faster than one turn takes, its request may well have come meanwhile.
+            Settle(socket, connection, connection.Serve(POLLIN, now));
+            if (!connections_.contains(socket)) {
+                ++went;
+                continue;
+            }
+            if (connection.CurrentPhase() != Connection::Phase::Gathering || connection.Received() != 0) {
+                continue;
+            }
+        }
+        Close(socket);
+        ++went;
     }
-    return count;
+    return went;
 }
 
 void ConnectionLoop::Settle(int socket, Connection& connection, std::optional<Reading> reading) {

@@ -65,8 +65,9 @@ private:
     void AcceptWaiting();
     /// Holds a connection from now on, once there is room for it.
     void Admit(int socket);
-    /// Lets as many as `count` connections go, as `EvictionRank` orders them. Gives how many went.
-    std::size_t MakeRoom(std::size_t count);
+    /// Lets as many as `count` connections go, as `EvictionRank` orders them. One admitted after `lookedAt` is read
+    /// once more first, and stays if its request has begun meanwhile. Gives how many went.
+    std::size_t MakeRoom(std::size_t count, Clock::time_point lookedAt = Clock::time_point::max());
     /// Hands over a request, or closes a connection that is over.
     void Settle(int socket, Connection& connection, std::optional<Reading> reading);
     void Close(int socket);
@@ -79,7 +80,7 @@ private:
     /// Those that could go to make room, and how many of each group of their ranks each address holds, kept for the
     /// memory that they take.
     std::vector<std::pair<EvictionRank, int>> candidates_;
-    std::unordered_map<std::string, std::array<std::size_t, 3>> peers_;
+    std::unordered_map<std::string, std::array<std::size_t, EvictionRank::Groups>> peers_;
     bool hasStoppedGathering_ = false;
     /// Every place is taken by a connection that cannot go yet, so the listening socket waits until one can.
     bool isFull_ = false;

@@ -25,6 +25,8 @@ public:
     static std::optional<EvictionRank> Of(const Connection& connection, const Connection::Limits& limits,
                                           Clock::time_point now);
 
+    static constexpr int Groups = 3;
+
     /// Of the three groups that the class names, in the order that they go.
     int Group() const;
     /// As it ranks where its address holds `peers` of its group, itself included.
