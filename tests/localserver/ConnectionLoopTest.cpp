@@ -2,6 +2,7 @@
 
 #include "localserver/ConnectionLoop.h"
 
+#include "support/AwaitThat.h"
 #include "support/IdleCrowd.h"
 
 #include <gtest/gtest.h>
@@ -40,19 +41,6 @@ constexpr ConnectionLoop::Limits Limits{.deadline = GiveUp,
                                         .headerBytes = 200,
                                         .bodyBytes = 20};
 const std::string Request = "POST / HTTP/1.1\r\nContent-Length: 2\r\n\r\nab";
-
-/// Waits until `condition` holds, or gives up.
-template <class Condition>
-bool AwaitThat(Condition condition) {
-    const auto end = std::chrono::steady_clock::now() + GiveUp;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 /// The client's end of a connection.
 class Client {
@@ -101,6 +89,17 @@ public:
             *isInOrder = count == 0;
         }
         return received;
+    }
+
+    /// What comes first, or nothing once the loop has closed its end.
+    std::string ReceiveSome() const {
+        std::array<char, 512> bytes{};
+        pollfd ready{.fd = end_, .events = POLLIN, .revents = 0};
+        if (poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(GiveUp).count())) != 1) {
+            return {};
+        }
+        const ssize_t count = recv(end_, bytes.data(), bytes.size(), 0);
+        return {bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))};
     }
 
     /// Whether the loop has closed its end, without reading what it sent.
@@ -256,12 +255,21 @@ TEST(ConnectionLoop, ACrowdThatReconnectsPushesOutItsOwnAndNotASlowClientThatIsS
         };
         // Its form comes well after its headers, as on a slow link: meanwhile the crowd pushes for its places.
         for (int client = 0; client < 3; ++client) {
-            const Client slow(server.Port());
-            slow.Send(Request.substr(0, Request.size() - 2));
+            // A connection may go before its first bytes have been read, as one of the crowd; the go-ahead tells
+            // that the request has begun, and tried again, as a client would, it gets there.
+            std::unique_ptr<Client> slow;
+            for (int attempt = 0; attempt < 20 && !slow; ++attempt) {
+                auto trying = std::make_unique<Client>(server.Port());
+                trying->Send("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+                if (trying->ReceiveSome() == "HTTP/1.1 100 Continue\r\n\r\n") {
+                    slow = std::move(trying);
+                }
+            }
+            ASSERT_TRUE(slow) << test.what;
             const int before = letGo();
-            EXPECT_TRUE(AwaitThat([&] { return letGo() > before + 40; })) << test.what;
-            slow.Send("ab");
-            EXPECT_EQ(slow.ReceiveAll(), "ab") << test.what << ", client " << client;
+            EXPECT_TRUE(support::AwaitThat([&] { return letGo() > before + 40; })) << test.what;
+            slow->Send("ab");
+            EXPECT_EQ(slow->ReceiveAll(), "ab") << test.what << ", client " << client;
         }
     }
 }
@@ -324,7 +332,7 @@ TEST(ConnectionLoop, TakesNoMoreThanABoundedAmountFromAClientThatSendsWithoutEnd
     const ListeningLoop server(limits);
     for (const auto& [first, more] : FirehoseKinds()) {
         const Firehose firehose(server.Port(), first, more);
-        ASSERT_TRUE(AwaitThat([&] { return firehose.Ended() >= 10; })) << first;
+        ASSERT_TRUE(support::AwaitThat([&] { return firehose.Ended() >= 10; })) << first;
         // What the loop drops, and what the buffers of both ends hold.
         EXPECT_LT(firehose.Sent() / static_cast<std::size_t>(firehose.Ended()), 16U * 1'024 * 1'024) << first;
     }
@@ -343,7 +351,7 @@ TEST(ConnectionLoop, AnswersOthersWhileClientsSendWithoutEnd) {
             firehoses.push_back(std::make_unique<Firehose>(server.Port(), first, more));
         }
     }
-    ASSERT_TRUE(AwaitThat([&] { return server.Requests() >= 4; }));
+    ASSERT_TRUE(support::AwaitThat([&] { return server.Requests() >= 4; }));
 
     for (int client = 0; client < 10; ++client) {
         const Client normal(server.Port());
@@ -373,13 +381,13 @@ TEST(ConnectionLoop, AReplyOnItsWayIsNotResetToMakeRoom) {
         while (isSending && refused.Send(more)) {
         }
     });
-    ASSERT_TRUE(AwaitThat([&] { return server.Requests() == 1; }));
+    ASSERT_TRUE(support::AwaitThat([&] { return server.Requests() == 1; }));
     std::vector<std::unique_ptr<Client>> newcomers;
     for (int client = 0; client < 4; ++client) {
         newcomers.push_back(std::make_unique<Client>(server.Port()));
     }
     // Room was made for the last of them.
-    EXPECT_TRUE(AwaitThat([&] { return newcomers[0]->IsClosed(); }));
+    EXPECT_TRUE(support::AwaitThat([&] { return newcomers[0]->IsClosed(); }));
     isSending = false;
     sending.join();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/time/VirtualClock.h"
 #include "localserver/LocalServer.h"
+#include "support/AwaitThat.h"
 #include "support/IdleCrowd.h"
 #include "support/TemporaryFolder.h"
 
@@ -403,26 +404,13 @@ private:
     std::string notice_;
 };
 
-/// Waits until `condition` holds, or gives up.
-template <class Condition>
-bool AwaitThat(Condition condition) {
-    const auto end = Clock::now() + GiveUp;
-    while (!condition()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 TEST(LocalServerOverSockets, HoldsNoMoreConnectionsThanItsDescriptorsAllow) {
     const support::TemporaryFolder folder;
     const LimitedServer server(folder.PathOf("server"), 256);
     ASSERT_FALSE(server.Url().empty());
     const support::IdleCrowd crowd(server.Port(), "127.0.0.2", 400);
     // The crowd is larger than the connections that fit.
-    ASSERT_TRUE(AwaitThat([&] { return crowd.LetGo() > 0; }));
+    ASSERT_TRUE(support::AwaitThat([&] { return crowd.LetGo() > 0; }));
 
     int answered = 0;
     unsigned retransmissions = 0;
