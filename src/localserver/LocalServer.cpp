@@ -30,33 +30,58 @@ using namespace std::chrono_literals;
 constexpr std::size_t WorkerThreads = 64;
 /// A thousand connections that each hold a request of the largest size take some 40 MB.
 constexpr std::size_t MostConnections = 1'000;
-/// Kept free of connections: the database, its journal and its shared memory, the files that SQLite makes for a while,
-/// and whatever else the process opens meanwhile, such as the game's own files.
-constexpr std::size_t SpareDescriptors = 64;
+/// Fewer would keep a handful of players waiting on each other.
+constexpr std::size_t FewestConnections = 8;
+/// Kept free of connections: the database, its journal, the files that SQLite makes for a while, the one that the
+/// loop keeps in reserve, and a few that the process opens meanwhile.
+constexpr std::size_t SpareDescriptors = 16;
 
 /// A form comes from a phone in well under a second. The deadline is ample for a slow network, and half the shortest
 /// time-out of the game's requests. It also bounds how long a shutdown waits for a client. A client begins its request
-/// as soon as it has connected, so one that has said nothing for half a second is the first to go.
+/// as soon as it has connected, so one that has said nothing for half a second counts as gone quiet. The game's forms
+/// with their headers come to some 500 bytes, which at the fair rate arrive whole within the deadline. What follows a
+/// reply is dropped up to a few times the largest request, enough for a client that sent a refused body whole.
 ConnectionLoop::Limits LimitsFor(std::size_t connections) {
     return {.deadline = LocalServer::RequestDeadline,
-            .patience = 1s,
+            .silence = 1s,
+            .stall = 1s,
+            .linger = 1s,
+            .drainBytes = 256 * 1'024,
+            .turnBytes = 16 * 1'024,
             .connections = connections,
             .greeting = 500ms,
+            .fairRate = 100,
             .headerBytes = 8'192,
             .bodyBytes = Form::MaxBodyBytes};
 }
 
-/// As many as the descriptors that are left allow, so that the database can always be opened.
-std::size_t ConnectionsThatFit() {
+/// As many connections as the descriptors that are left allow, so that the database can always be opened.
+struct Room {
+    std::size_t connections = MostConnections;
+    /// The limit of open files, and the one that would hold the most connections; 0 when there is none.
+    std::size_t limit = 0;
+    std::size_t limitForMost = 0;
+};
+
+Room RoomForConnections() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return MostConnections;
+        return {};
     }
     std::error_code error;
     const auto open =
         static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {}));
     const std::size_t taken = open + SpareDescriptors;
-    return std::clamp<std::size_t>(limit.rlim_cur > taken ? limit.rlim_cur - taken : 0, 1, MostConnections);
+    const auto current = static_cast<std::size_t>(limit.rlim_cur);
+    const Room room{.connections = std::min(current > taken ? current - taken : 0, MostConnections),
+                    .limit = current,
+                    .limitForMost = taken + MostConnections};
+    if (room.connections < FewestConnections) {
+        throw engine::Failure(engine::Format("the limit of {0} open files leaves room for {1} connections at once, "
+                                             "fewer than {2}; raise it to {3} or more",
+                                             room.limit, room.connections, FewestConnections, room.limitForMost));
+    }
+    return room;
 }
 
 engine::DataFolder OpenFolder(const std::string& path) try {
@@ -103,9 +128,9 @@ std::string_view TextOf(boost::beast::string_view text) {
 
 } // namespace
 
-class LocalServer::Listener {
+class LocalServer::Running {
 public:
-    Listener(const Options& options, const engine::Clock& clock)
+    Running(const Options& options, const engine::Clock& clock)
         : master_(options.masterFile.empty() ? Master::Shipped() : Master::Load(options.masterFile)),
           folder_(OpenFolder(options.dataFolder)),
           core_({.databaseFile = folder_.PathOf("server.db"),
@@ -115,13 +140,14 @@ public:
           socket_(Listen(options.host, options.port, port_)),
           url_(engine::Format(options.host.find(':') != std::string::npos ? "http://[{0}]:{1}" : "http://{0}:{1}",
                               options.host, port_)),
+          room_(RoomForConnections()),
           loop_(
-              LimitsFor(ConnectionsThatFit()), [this](ConnectionLoop::Request request) { Queue(std::move(request)); },
+              LimitsFor(room_.connections), [this](ConnectionLoop::Request request) { Queue(std::move(request)); },
               socket_) {}
 
-    Listener(const Listener&) = delete;
-    Listener& operator=(const Listener&) = delete;
-    ~Listener() {
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() {
         isStopping_ = true;
         loop_.StopGathering();
         workers_.join();
@@ -129,6 +155,15 @@ public:
 
     const std::string& Url() const { return url_; }
     const std::optional<std::string>& DamagedDataPath() const { return core_.DamagedDataPath(); }
+
+    std::optional<std::string> RoomNotice() const {
+        if (room_.connections == MostConnections) {
+            return std::nullopt;
+        }
+        return engine::Format("It holds {0} connections at once under the limit of {1} open files; raise the limit "
+                              "to {2} for {3}.",
+                              room_.connections, room_.limit, room_.limitForMost, MostConnections);
+    }
 
 private:
     /// Closed once the loop is gone.
@@ -179,6 +214,8 @@ private:
     int port_ = 0;
     Descriptor socket_;
     std::string url_;
+    /// Counted once the database and the listening socket are open.
+    Room room_;
     std::atomic<bool> isStopping_ = false;
     boost::asio::thread_pool workers_{WorkerThreads};
     /// Last, so that it is gone before anything that it uses.
@@ -186,16 +223,20 @@ private:
 };
 
 LocalServer::LocalServer(const Options& options, const engine::Clock& clock)
-    : listener_(std::make_unique<Listener>(options, clock)) {}
+    : running_(std::make_unique<Running>(options, clock)) {}
 
 LocalServer::~LocalServer() = default;
 
 std::string LocalServer::Url() const {
-    return listener_->Url();
+    return running_->Url();
 }
 
 const std::optional<std::string>& LocalServer::DamagedDataPath() const {
-    return listener_->DamagedDataPath();
+    return running_->DamagedDataPath();
+}
+
+std::optional<std::string> LocalServer::RoomNotice() const {
+    return running_->RoomNotice();
 }
 
 } // namespace localserver

@@ -39,7 +39,8 @@ public:
 
     /// Accepts requests once it returns. Throws `UnusableData` when the data folder or its database cannot be used,
     /// `engine::FileHeld` when another program holds the database for longer than a save is waited for, and
-    /// `engine::Failure` when the master file or the port cannot be used. The clock must outlive the server.
+    /// `engine::Failure` when the master file or the port cannot be used, or when the limit of open files leaves room
+    /// for too few connections. The clock must outlive the server.
     LocalServer(const Options& options, const engine::Clock& clock);
     /// Finishes the requests under way.
     ~LocalServer();
@@ -48,11 +49,14 @@ public:
     std::string Url() const;
     /// Where the damaged database went, if there was one.
     const std::optional<std::string>& DamagedDataPath() const;
+    /// One line for whoever starts it when its limit of open files holds it to fewer connections than it could hold:
+    /// how many it holds, and the limit to raise.
+    std::optional<std::string> RoomNotice() const;
 
 private:
-    class Listener;
+    class Running;
 
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<Running> running_;
 };
 
 } // namespace localserver

@@ -1,7 +1,9 @@
 // The server over real sockets, with clients that take their time.
 
+#include "engine/core/Failure.h"
 #include "engine/time/VirtualClock.h"
 #include "localserver/LocalServer.h"
+#include "support/AwaitThat.h"
 #include "support/IdleCrowd.h"
 #include "support/TemporaryFolder.h"
 
@@ -15,7 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <latch>
 #include <thread>
@@ -145,16 +149,23 @@ struct Dripper {
               const Socket socket(url);
               const auto start = Clock::now();
               socket.Send(atOnce);
+              hasBegun.test_and_set();
+              hasBegun.notify_all();
               for (std::size_t sent = 0; Clock::now() - start < GiveUp; ++sent) {
                   if (!socket.Send(text.substr(sent % text.size(), 1)) || !socket.Receive(500ms, received)) {
                       break;
                   }
               }
               heldFor = SecondsSince(start);
-          }) {}
+              hasEnded = true;
+          }) {
+        hasBegun.wait(false);
+    }
 
     std::string received;
     double heldFor = 0;
+    std::atomic_flag hasBegun;
+    std::atomic<bool> hasEnded = false;
     std::jthread thread;
 };
 
@@ -224,15 +235,15 @@ TEST(LocalServerOverSockets, SlowClientsHoldUpNeitherOthersNorAShutdown) {
     for (int client = 0; client < 40; ++client) {
         silent.push_back(std::make_unique<Socket>(url));
     }
-    std::this_thread::sleep_for(200ms);
 
-    const auto asked = Clock::now();
     const Socket normal(url);
     normal.Send(NormalRequest());
-    const std::string reply = normal.ReceiveAll(LocalServer::RequestDeadline);
+    const std::string reply = normal.ReceiveAll(GiveUp);
     EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
     // Before the deadline that lets the dripping ones go.
-    EXPECT_LT(SecondsSince(asked), DeadlineSeconds);
+    for (const auto& dripper : drippers) {
+        EXPECT_FALSE(dripper->hasEnded);
+    }
 
     // They are let go at their deadline, and one whose headers came in time is told that its form is cut short.
     const double heldAtMost = std::chrono::duration<double>(GiveUp).count() / 2;
@@ -244,7 +255,6 @@ TEST(LocalServerOverSockets, SlowClientsHoldUpNeitherOthersNorAShutdown) {
 
     // Nor does a shutdown wait for one under way longer than its deadline.
     Dripper late(url, Head + "9999\r\n\r\n", std::string(9'999, 'p'));
-    std::this_thread::sleep_for(200ms);
     const auto stopped = Clock::now();
     server.reset();
     EXPECT_LT(SecondsSince(stopped), 2 * DeadlineSeconds);
@@ -261,6 +271,8 @@ TEST(LocalServerOverSockets, TakesABurstOfConnectionsWithoutMakingAnyRetry) {
     constexpr int Threads = 4;
     constexpr int Clients = 250;
     std::vector<std::unique_ptr<Socket>> burst(Clients);
+    std::atomic<int> connected = 0;
+    std::atomic<unsigned> retransmissions = 0;
     {
         std::latch start(Threads);
         std::vector<std::jthread> threads;
@@ -270,21 +282,22 @@ TEST(LocalServerOverSockets, TakesABurstOfConnectionsWithoutMakingAnyRetry) {
                 for (int client = thread; client < Clients; client += Threads) {
                     burst[client] = std::make_unique<Socket>(server.Url(), true);
                 }
+                // Each request as soon as its connection is there, as a client sends it.
+                for (int client = thread; client < Clients; client += Threads) {
+                    connected += burst[client]->AwaitConnected() ? 1 : 0;
+                    // A connection that the server had no room for waits a whole second before it tries again.
+                    retransmissions += burst[client]->Retransmissions();
+                    burst[client]->Send(NormalRequest());
+                }
             });
         }
     }
+    ASSERT_EQ(connected, Clients);
     int answered = 0;
-    unsigned retransmissions = 0;
-    for (const auto& client : burst) {
-        ASSERT_TRUE(client->AwaitConnected());
-        // A connection that the server had no room for waits a whole second before it tries again.
-        retransmissions += client->Retransmissions();
-        client->Send(NormalRequest());
-    }
     for (const auto& client : burst) {
         answered += client->ReceiveAll(GiveUp).starts_with("HTTP/1.1 200") ? 1 : 0;
     }
-    EXPECT_EQ(retransmissions, 0U);
+    EXPECT_EQ(retransmissions.load(), 0U);
     EXPECT_EQ(answered, Clients);
 }
 
@@ -341,9 +354,15 @@ public:
             const rlimit limit{.rlim_cur = descriptors, .rlim_max = descriptors};
             setrlimit(RLIMIT_NOFILE, &limit);
             const engine::VirtualClock clock;
-            const LocalServer server({.dataFolder = folder}, clock);
-            const std::string url = server.Url() + "\n";
-            [[maybe_unused]] const auto written = write(ends[1], url.data(), url.size());
+            std::optional<LocalServer> server;
+            std::string said;
+            try {
+                server.emplace(LocalServer::Options{.dataFolder = folder}, clock);
+                said = server->Url() + "\n" + server->RoomNotice().value_or("") + "\n";
+            } catch (const engine::Failure& failure) {
+                said = std::string("\n") + failure.what() + "\n";
+            }
+            [[maybe_unused]] const auto written = write(ends[1], said.data(), said.size());
             // Until the test ends it.
             for (;;) {
                 pause();
@@ -351,9 +370,18 @@ public:
         }
         close(ends[1]);
         control_ = ends[0];
-        std::array<char, 64> url{};
-        const ssize_t taken = read(control_, url.data(), url.size());
-        url_.assign(url.data(), std::max<ssize_t>(taken - 1, 0));
+        std::string said;
+        std::array<char, 512> bytes{};
+        ssize_t taken = 0;
+        while (std::count(said.begin(), said.end(), '\n') < 2 &&
+               (taken = read(control_, bytes.data(), bytes.size())) > 0) {
+            said.append(bytes.data(), static_cast<std::size_t>(taken));
+        }
+        const auto end = said.find('\n');
+        url_ = said.substr(0, end);
+        if (end != std::string::npos) {
+            notice_ = said.substr(end + 1, said.find('\n', end + 1) - end - 1);
+        }
     }
     LimitedServer(const LimitedServer&) = delete;
     LimitedServer& operator=(const LimitedServer&) = delete;
@@ -363,20 +391,26 @@ public:
         waitpid(child_, nullptr, 0);
     }
 
+    /// Empty when it did not start.
     const std::string& Url() const { return url_; }
+    int Port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
+    /// What it says of its limit when it starts, or why it did not.
+    const std::string& Notice() const { return notice_; }
 
 private:
     pid_t child_ = -1;
     int control_ = -1;
     std::string url_;
+    std::string notice_;
 };
 
 TEST(LocalServerOverSockets, HoldsNoMoreConnectionsThanItsDescriptorsAllow) {
     const support::TemporaryFolder folder;
     const LimitedServer server(folder.PathOf("server"), 256);
     ASSERT_FALSE(server.Url().empty());
-    const support::IdleCrowd crowd(std::stoi(server.Url().substr(server.Url().rfind(':') + 1)), "127.0.0.2", 400);
-    std::this_thread::sleep_for(500ms);
+    const support::IdleCrowd crowd(server.Port(), "127.0.0.2", 400);
+    // The crowd is larger than the connections that fit.
+    ASSERT_TRUE(support::AwaitThat([&] { return crowd.LetGo() > 0; }));
 
     int answered = 0;
     unsigned retransmissions = 0;
@@ -390,7 +424,31 @@ TEST(LocalServerOverSockets, HoldsNoMoreConnectionsThanItsDescriptorsAllow) {
     }
     EXPECT_EQ(answered, 50);
     EXPECT_EQ(retransmissions, 0U);
-    EXPECT_GT(crowd.LetGo(), 0);
+}
+
+TEST(LocalServerOverSockets, SaysHowFewConnectionsASmallLimitOfDescriptorsLeavesOrDoesNotStart) {
+    const support::TemporaryFolder folder;
+    {
+        const LimitedServer server(folder.PathOf("server"), 64);
+        ASSERT_FALSE(server.Url().empty());
+        EXPECT_THAT(server.Notice(), testing::HasSubstr("64 open files"));
+        // It still holds a few clients, and a request that comes in two parts beside them.
+        const support::IdleCrowd crowd(server.Port(), "127.0.0.2", 5);
+        for (int client = 0; client < 5; ++client) {
+            const Socket normal(server.Url());
+            const std::string request = NormalRequest();
+            normal.Send(request.substr(0, request.size() - 9));
+            std::this_thread::sleep_for(100ms);
+            normal.Send(request.substr(request.size() - 9));
+            EXPECT_THAT(normal.ReceiveAll(GiveUp), StartsWith("HTTP/1.1 200")) << client;
+        }
+        EXPECT_EQ(crowd.LetGo(), 0);
+    }
+    const LimitedServer unlimited(folder.PathOf("unlimited"), 4'096);
+    EXPECT_EQ(unlimited.Notice(), "");
+    const LimitedServer tooFew(folder.PathOf("too few"), 24);
+    EXPECT_EQ(tooFew.Url(), "");
+    EXPECT_THAT(tooFew.Notice(), testing::HasSubstr("24 open files"));
 }
 
 TEST(LocalServerOverSockets, ARefusalWithInputStillUnreadIsClosedSoThatItsReplyArrives) {

@@ -146,17 +146,19 @@ TEST_F(Endpoints, RefusalsReachTheCaller) {
 
 TEST_F(Endpoints, AccountsOutliveTheServerAndItsPortAndFolderAreItsOwn) {
     Register();
-    const LocalServer::Options same{.dataFolder = dataFolder.PathOf("new"),
-                                    .port = std::stoi(url.substr(url.rfind(':') + 1))};
-    EXPECT_THROW(LocalServer({.dataFolder = dataFolder.PathOf("other"), .port = same.port}, serverClock),
-                 engine::Failure);
-    EXPECT_THROW(LocalServer({.dataFolder = same.dataFolder}, serverClock), engine::Failure);
-    EXPECT_EQ(std::filesystem::status(same.dataFolder).permissions(), std::filesystem::perms::owner_all);
+    const std::string folder = dataFolder.PathOf("new");
+    EXPECT_THROW(
+        LocalServer({.dataFolder = dataFolder.PathOf("other"), .port = std::stoi(url.substr(url.rfind(':') + 1))},
+                    serverClock),
+        engine::Failure);
+    EXPECT_THROW(LocalServer({.dataFolder = folder}, serverClock), engine::Failure);
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
 
     server.reset();
     EXPECT_THROW(Finish(MainController(url).Login(id, "l", "v", "m", 0)), engine::Failure);
-    server.emplace(same, serverClock);
-    EXPECT_EQ(Finish(MainController(url).Login(id, "l", "v", "m", 0))->userMpo->generate_id, id);
+    // On a port of its own, which another program may have taken meanwhile.
+    server.emplace(LocalServer::Options{.dataFolder = folder}, serverClock);
+    EXPECT_EQ(Finish(MainController(server->Url()).Login(id, "l", "v", "m", 0))->userMpo->generate_id, id);
 }
 
 } // namespace

@@ -31,6 +31,9 @@ void Serve(const localserver::LocalServer::Options& options) {
 
     const engine::SystemClock clock;
     const localserver::LocalServer server(options, clock);
+    if (const auto notice = server.RoomNotice()) {
+        std::cout << *notice << '\n';
+    }
     std::cout << "Listening on " << server.Url() << '\n' << std::flush;
 
     int received = 0;
