@@ -59,6 +59,15 @@ start() {
     done
 }
 
+# usage: logs TEXT SECONDS FAILURE   Waits that long at most for a line in the log with the text.
+logs() {
+    local looks=0
+    until grep -qs -- "$1" "$data/quillspar.log"; do
+        ((looks++ < $2 * 10)) || fail "$3"
+        sleep 0.1
+    done
+}
+
 # usage: online FUNCTION   Waits until start-up has called the server, and checks that FUNCTION brought the game online.
 online() {
     local log=$data/quillspar.log waited=0
@@ -229,17 +238,9 @@ online Login
 # written, before its own wait is out: here the play time, which the game saves every ten seconds.
 played=$(stored G8z6u12zi931xIgaUuPsZqOIxQOTx2vN)
 hold 3600 EXCLUSIVE
-looks=0
-until grep -q "could not be saved" "$data/quillspar.log"; do
-    ((looks++ < 600)) || fail "the play time was not saved within 60 s"
-    sleep 0.1
-done
+logs "could not be saved" 60 "the play time was not saved within 60 s"
 kill -TERM "$running"
-looks=0
-until grep -q "The quit waits for the save" "$data/quillspar.log"; do
-    ((looks++ < 300)) || fail "the quit did not say within 30 s that it waits"
-    sleep 0.1
-done
+logs "The quit waits for the save" 30 "the quit did not say within 30 s that it waits"
 kill -0 "$running" || fail "the quit gave up on the save"
 unhold
 wait "$running" || fail "status $? after a quit that waited"
@@ -263,11 +264,7 @@ cp "$scratch/kept.db" "$data/save.db"
 # A hold that never ends is told in the window, and the game then ends with the save as it was.
 hold 3600 EXCLUSIVE
 on_desktop "$game"
-looks=0
-until grep -q "another program has held the save" "$data/quillspar.log"; do
-    ((looks++ < 300)) || fail "no held-save notice within 30 s"
-    sleep 0.1
-done
+logs "another program has held the save" 30 "no held-save notice within 30 s"
 kill -TERM "$running"
 status=0
 wait "$running" || status=$?

@@ -61,7 +61,8 @@ void EnsurePrivateFile(const std::string& path) {
     }
     fchmod(file, OwnerOnly);
     close(file);
-    // The log beside it: without it the file can be neither written nor read.
+    // The write-ahead log goes beside the file: in a folder that takes no files, the save can be neither written nor
+    // read.
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) {
         folder = ".";

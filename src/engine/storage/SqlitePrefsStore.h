@@ -52,7 +52,7 @@ private:
     /// False when the file is damaged, also when it reads well but takes no write.
     bool Open();
     bool RefusesWrites();
-    /// So that another program that reads the file keeps no commit waiting, nor a reader any commit.
+    /// So that a program that only reads the file keeps no commit waiting, and sees each as soon as it is made.
     void UseWriteAheadLog();
     void MoveAside();
     [[noreturn]] void ThrowHeld(const SQLite::Exception& error) const;
