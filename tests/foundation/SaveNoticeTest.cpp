@@ -22,10 +22,10 @@ std::string Shown() {
     return {};
 }
 
-/// All that the notice says, or nothing.
-std::string Said() {
+/// All that the notice, or the node of that name, says.
+std::string Said(std::string_view notice = "Save Notice") {
     std::string words;
-    support::Stage::FindVisible("Save Notice").Visit([&words](Node node) {
+    support::Stage::FindVisible(notice).Visit([&words](Node node) {
         if (const auto label = node.Get<ui::Text>(); label && node.IsActiveInHierarchy()) {
             words += label->GetText() + "\n";
         }
@@ -69,6 +69,12 @@ TEST_F(SaveNoticeTest, NamesAnotherProgramThatHoldsTheSaveAndNotTheStorage) {
         EXPECT_THAT(said, testing::HasSubstr(language == Language::Japanese ? "別のプログラム" : "Another program"));
         EXPECT_THAT(said, testing::Not(testing::HasSubstr(language == Language::Japanese ? "空き容量" : "storage")));
         save.held = false;
+
+        // A quit that waits for it says so over the screen, without a frame to play.
+        SaveNotice::TellHeldAtQuit();
+        EXPECT_THAT(Said("Held At Quit"), testing::HasSubstr(language == Language::Japanese
+                                                                 ? "保存中…\n別のプログラムが"
+                                                                 : "Saving… another program is using your saved game"));
     }
 }
 
