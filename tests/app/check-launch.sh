@@ -8,9 +8,12 @@ scratch=$(mktemp -d)
 running=
 holder=
 xserver=
-# A holder is the leader of its own group, with the shell and the sleep that it starts.
-trap '[[ -z $running ]] || kill -KILL "$running" 2> /dev/null; [[ -z $holder ]] || kill -- "-$holder" 2> /dev/null
-    [[ -z $xserver ]] || kill "$xserver"; rm -rf "$scratch"' EXIT
+# Each step may find its process gone already, and the next must still come. A holder is the leader of its own group,
+# with the shell and the sleep that it starts.
+trap '[[ -z $running ]] || kill -KILL "$running" 2> /dev/null || true
+    [[ -z $holder ]] || kill -- "-$holder" 2> /dev/null || true
+    [[ -z $xserver ]] || kill "$xserver" 2> /dev/null || true
+    rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/home
 data=$XDG_DATA_HOME/quillspar
 
@@ -203,7 +206,8 @@ cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) =
 
 # What only a desktop shows: the window, and the notices in it. This display has no fonts but its few built-in ones.
 mkdir "$scratch/fonts"
-Xvfb -displayfd 3 -nolisten tcp -fp "$scratch/fonts" -screen 0 720x1280x24 3> "$scratch/display" 2> /dev/null &
+# Without a reset as each last client leaves, which would turn away the game as it connects.
+Xvfb -displayfd 3 -nolisten tcp -noreset -fp "$scratch/fonts" -screen 0 720x1280x24 3> "$scratch/display" &> /dev/null &
 xserver=$!
 until [[ -s $scratch/display ]]; do
     kill -0 "$xserver" 2> /dev/null || fail "no X server"
