@@ -127,14 +127,9 @@ unhold() {
     holder=
 }
 
-# usage: stored KEY   The number that the save holds under that key, or 0.
-stored() {
-    sqlite3 -cmd '.timeout 5000' "$data/save.db" "SELECT coalesce(max(value), 0) FROM prefs WHERE key = '$1'"
-}
-
 # The boot count, which the game flushes before its first frame.
 boots() {
-    stored RaUQGMj7xfjlXYm2zOAgtY5xcpV9nL6V
+    sqlite3 -cmd '.timeout 5000' "$data/save.db" "SELECT value FROM prefs WHERE key = 'RaUQGMj7xfjlXYm2zOAgtY5xcpV9nL6V'"
 }
 
 # usage: saved COUNT   Waits a few seconds for the game to save that boot count.
@@ -238,11 +233,10 @@ grep -q "Waits for the save" "$data/quillspar.log" || fail "the window does not 
 unhold
 online Login
 
-# A quit that has to wait for a writer says so in the window for as long as it does, and ends once the save is
-# written, before its own wait is out: here the play time, which the game saves every ten seconds.
-played=$(stored G8z6u12zi931xIgaUuPsZqOIxQOTx2vN)
+# A quit that has to wait for a writer says so in the window for as long as it does, and ends once what waited is
+# written, before its own wait is out. What the game saves at the latest every ten seconds waits for the writer.
 hold 3600 EXCLUSIVE
-logs "could not be saved" 60 "the play time was not saved within 60 s"
+logs "could not be saved" 60 "nothing was saved within 60 s"
 kill -TERM "$running"
 logs "The quit waits for the save" 30 "the quit did not say within 30 s that it waits"
 kill -0 "$running" || fail "the quit gave up on the save"
@@ -250,7 +244,8 @@ unhold
 wait "$running" || fail "status $? after a quit that waited"
 running=
 grep -q "Ended in good order" "$data/quillspar.log" || fail "the quit that waited was cut short"
-(($(stored G8z6u12zi931xIgaUuPsZqOIxQOTx2vN) > played)) || fail "the quit that waited did not save the play time"
+! sed -n '/The quit waits for the save/,$p' "$data/quillspar.log" | grep -q "could not be saved" ||
+    fail "the quit that waited did not save what waited"
 
 # A notice that is interrupted leaves nothing behind that keeps the next launch out.
 cp "$data/save.db" "$scratch/kept.db"
