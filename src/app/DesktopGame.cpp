@@ -8,10 +8,14 @@
 #include "engine/core/Failure.h"
 #include "engine/storage/FileHeld.h"
 #include "engine/storage/FileReadOnly.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/dialog/SaveNotice.h"
 #include "localserver/UnusableData.h"
 #include "scenes/Program.h"
 #include "scenes/Texts.h"
 #include "server/Url.h"
+
+#include <SDL_events.h>
 
 #include <chrono>
 #include <csignal>
@@ -19,6 +23,7 @@
 #include <exception>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace app {
 namespace {
@@ -177,7 +182,7 @@ bool DesktopGame::Play() {
         failure = std::current_exception();
     }
     // Also when drawing fails, what the player has earned is saved.
-    run_->Quit();
+    run_->Quit([this] { ShowSaveHeldAtQuit(); });
     if (failure || engine::Application::IsAborted()) {
         Log::Error("Ended after a failure");
         if (failure) {
@@ -187,6 +192,18 @@ bool DesktopGame::Play() {
     }
     Log::Info("Ended in good order");
     return true;
+}
+
+void DesktopGame::ShowSaveHeldAtQuit() {
+    if (!std::exchange(toldSaveHeldAtQuit_, true)) {
+        Log::Info("The quit waits for the save, which another program holds");
+        SaveNotice::TellHeldAtQuit();
+        engine::ui::UpdateLayout();
+    }
+    // So that the desktop does not take the game for hung, while no frame plays.
+    SDL_PumpEvents();
+    renderer_->Draw();
+    window_->Present();
 }
 
 std::vector<StartupNotice> DesktopGame::DataTrouble() const {

@@ -61,6 +61,8 @@ private:
     NoticeRun::Platform NoticePlatform();
     /// The game's own server starts on a thread of its own, and is waited for as the save is.
     std::string ChooseServer(const std::string& urlOption);
+    /// Draws, again and again, what the window says while the quit waits for another program that holds the save.
+    void ShowSaveHeldAtQuit();
 
     // In this order, so that each goes before what it uses.
     engine::DataFolder dataFolder_;
@@ -80,6 +82,7 @@ private:
     std::optional<engine::CurlHttpClient> http_;
     /// The player closed the window, or a signal came, before the game could start.
     bool leftEarly_ = false;
+    bool toldSaveHeldAtQuit_ = false;
     std::optional<Assembly> assembly_;
     /// Made once the notices are read, as there is one run at a time.
     std::optional<engine::Run> run_;

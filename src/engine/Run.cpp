@@ -77,8 +77,8 @@ void Run::SetFocused(bool focused) {
     }
 }
 
-void Run::Quit() {
-    Prefs::SetFramesRunning(false);
+void Run::Quit(const Action& whileHeld) {
+    Prefs::SetFramesRunning(false, whileHeld);
     World::Current().Broadcast([](Component& component) { component.OnQuit(); });
     Prefs::Flush();
 }

@@ -36,8 +36,9 @@ public:
     /// Pausing also flushes the stored settings.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
-    /// Tells the components, then flushes the stored settings, waiting a while if another program holds the save.
-    void Quit();
+    /// Tells the components, then flushes the stored settings, waiting a while if another program holds the save; for
+    /// as long as it does, `whileHeld` is called about once a frame's time.
+    void Quit(const Action& whileHeld = {});
 
 private:
     bool paused_ = false;

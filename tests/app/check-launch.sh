@@ -6,8 +6,14 @@ set -euo pipefail
 game=$1
 scratch=$(mktemp -d)
 running=
+holder=
 xserver=
-trap '[[ -z $running ]] || kill -KILL "$running" 2> /dev/null; [[ -z $xserver ]] || kill "$xserver"; rm -rf "$scratch"' EXIT
+# Each step may find its process gone already, and the next must still come. A holder is the leader of its own group,
+# with the shell and the sleep that it starts.
+trap '[[ -z $running ]] || kill -KILL "$running" 2> /dev/null || true
+    [[ -z $holder ]] || kill -- "-$holder" 2> /dev/null || true
+    [[ -z $xserver ]] || kill "$xserver" 2> /dev/null || true
+    rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/home
 data=$XDG_DATA_HOME/quillspar
 
@@ -56,6 +62,15 @@ start() {
     done
 }
 
+# usage: logs TEXT SECONDS FAILURE   Waits that long at most for a line in the log with the text.
+logs() {
+    local looks=0
+    until grep -qs -- "$1" "$data/quillspar.log"; do
+        ((looks++ < $2 * 10)) || fail "$3"
+        sleep 0.1
+    done
+}
+
 # usage: online FUNCTION   Waits until start-up has called the server, and checks that FUNCTION brought the game online.
 online() {
     local log=$data/quillspar.log waited=0
@@ -93,16 +108,23 @@ stop INT
 says game.out "runs silent" "save.db.damaged"
 logged "runs silent"
 
-# usage: hold SECONDS [EXCLUSIVE]   From now on another program, as a backup would, reads the save for that long, or
-# keeps out even readers.
+# usage: hold SECONDS [EXCLUSIVE]   From now on another program reads the save for that long, as a backup would, or
+# writes to it, and keeps out other writers.
 hold() {
     rm -f "$scratch/held"
     printf 'BEGIN %s;\nSELECT count(*) FROM prefs;\n.shell touch %s\n.shell sleep %s\nROLLBACK;\n' \
-        "${2:-}" "$scratch/held" "$1" | sqlite3 "$data/save.db" > /dev/null &
+        "${2:-}" "$scratch/held" "$1" | setsid sqlite3 "$data/save.db" > /dev/null &
     holder=$!
     until [[ -e $scratch/held ]]; do
         sleep 0.05
     done
+}
+
+# Ends the hold at once, with all that the holder started.
+unhold() {
+    kill -- "-$holder" 2> /dev/null || true
+    wait "$holder" 2> /dev/null || true
+    holder=
 }
 
 # The boot count, which the game flushes before its first frame.
@@ -119,42 +141,35 @@ saved() {
     done
 }
 
-# usage: took COMMAND...   Runs it, and gives in `elapsed` how many milliseconds it took.
-took() {
-    local began
-    began=$(date +%s%N)
-    "$@"
-    elapsed=$((($(date +%s%N) - began) / 1000000))
-}
-
-# A hold of a few seconds at start is told of nowhere, and the start is saved once it ends: a read hold keeps neither
-# the start nor play waiting, and an exclusive one is waited for.
-for held in "2" "3 EXCLUSIVE"; do
-    before=$(boots)
-    hold $held
-    start "$game"
-    online Login
-    wait "$holder"
-    saved $((before + 1)) || fail "the start under a hold of $held was not saved"
-    stop TERM
-    says game.out
-done
-# A read hold that outlasts every wait keeps the first frame and the quit waiting only a while.
+# A writer's hold of a few seconds at start is told of nowhere, and the start is saved once it ends.
 before=$(boots)
-hold 60
-took start "$game"
-((elapsed < 4000)) || fail "under a read hold, the first frame came after $elapsed ms"
-took stop TERM
-((elapsed <= 10000)) || fail "under a read hold, the quit took $elapsed ms"
-kill "$holder"
-(($(boots) == before)) || fail "the save was written under a read hold"
+hold 3 EXCLUSIVE
+start "$game"
+online Login
+wait "$holder"
+holder=
+saved $((before + 1)) || fail "the start under a writer's hold was not saved"
+stop TERM
+says game.out
+# A reader that outlasts the run keeps nothing waiting: the start is in the file while it still reads, and nothing
+# that the game saves, the quit's included, fails or waits for it.
+before=$(boots)
+hold 3600
+start "$game"
+saved $((before + 1)) || fail "the start was not saved while another program read the save"
+online Login
+stop TERM
+kill -0 "$holder" || fail "the reader ended before the game"
+! grep -q "could not be saved" "$data/quillspar.log" || fail "a save waited for a reader: $(grep "saved" "$data/quillspar.log")"
+unhold
+says game.out
 # An exclusive hold that outlasts the wait stops the game with a word of what to do, and leaves the save as it was.
 cp "$data/save.db" "$scratch/kept.db"
 aside=$(ls "$data" | grep -c damaged)
-hold 60 EXCLUSIVE
+hold 3600 EXCLUSIVE
 status=0
 timeout 60 "$game" &> "$scratch/held.out" || status=$?
-kill "$holder"
+unhold
 ((status == 1)) || fail "status $status from a held save"
 grep -qF "Another program is using your saved game" "$scratch/held.out" || fail "a held save is not told as such"
 cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) == aside)) || fail "the held save was touched"
@@ -186,7 +201,8 @@ cmp -s "$data/save.db" "$scratch/kept.db" && (($(ls "$data" | grep -c damaged) =
 
 # What only a desktop shows: the window, and the notices in it. This display has no fonts but its few built-in ones.
 mkdir "$scratch/fonts"
-Xvfb -displayfd 3 -nolisten tcp -fp "$scratch/fonts" -screen 0 720x1280x24 3> "$scratch/display" 2> /dev/null &
+# Without a reset as each last client leaves, which would turn away the game as it connects.
+Xvfb -displayfd 3 -nolisten tcp -noreset -fp "$scratch/fonts" -screen 0 720x1280x24 3> "$scratch/display" &> /dev/null &
 xserver=$!
 until [[ -s $scratch/display ]]; do
     kill -0 "$xserver" 2> /dev/null || fail "no X server"
@@ -194,26 +210,42 @@ until [[ -s $scratch/display ]]; do
 done
 export DISPLAY=:$(cat "$scratch/display")
 
-# usage: on_desktop COMMAND...   Starts the game in a real window, and returns once that shows, within a second.
+# usage: on_desktop COMMAND...   Starts the game in a real window, and returns once that shows.
 on_desktop() {
     rm -f "$data/quillspar.log"
-    local due=$(($(date +%s%N) + 1000000000))
+    local looks=0
     env SDL_VIDEODRIVER=x11 "$@" &> "$scratch/game.out" &
     running=$!
     until xdotool search --onlyvisible --name Quillspar > /dev/null; do
         kill -0 "$running" 2> /dev/null || fail "ended at once: $*"
-        (($(date +%s%N) < due)) || fail "no window within a second: $*"
+        ((looks++ < 1500)) || fail "no window within 30 s: $*"
         sleep 0.02
     done
 }
 
-# Under a hold at start, the window says at once that the game waits, and the game starts once the hold ends.
-hold 3 EXCLUSIVE
+# Under a writer's hold at start, the window shows while the game waits, and the game starts once the hold ends. The
+# game waits ten seconds for it, far longer than a window takes to show.
+hold 3600 EXCLUSIVE
 on_desktop "$game"
+kill -0 "$holder" || fail "the hold ended before the window showed"
 grep -q "Waits for the save" "$data/quillspar.log" || fail "the window does not say that the game waits"
-wait "$holder"
+! grep -q "another program has held the save" "$data/quillspar.log" || fail "the window showed after the wait"
+unhold
 online Login
-stop TERM
+
+# A quit that has to wait for a writer says so in the window for as long as it does, and ends once what waited is
+# written, before its own wait is out. What the game saves at the latest every ten seconds waits for the writer.
+hold 3600 EXCLUSIVE
+logs "could not be saved" 60 "nothing was saved within 60 s"
+kill -TERM "$running"
+logs "The quit waits for the save" 30 "the quit did not say within 30 s that it waits"
+kill -0 "$running" || fail "the quit gave up on the save"
+unhold
+wait "$running" || fail "status $? after a quit that waited"
+running=
+grep -q "Ended in good order" "$data/quillspar.log" || fail "the quit that waited was cut short"
+! sed -n '/The quit waits for the save/,$p' "$data/quillspar.log" | grep -q "could not be saved" ||
+    fail "the quit that waited did not save what waited"
 
 # A notice that is interrupted leaves nothing behind that keeps the next launch out.
 cp "$data/save.db" "$scratch/kept.db"
@@ -229,18 +261,14 @@ stop TERM
 cp "$scratch/kept.db" "$data/save.db"
 
 # A hold that never ends is told in the window, and the game then ends with the save as it was.
-hold 60 EXCLUSIVE
+hold 3600 EXCLUSIVE
 on_desktop "$game"
-looks=0
-until grep -q "another program has held the save" "$data/quillspar.log"; do
-    ((looks++ < 300)) || fail "no held-save notice within 30 s"
-    sleep 0.1
-done
+logs "another program has held the save" 30 "no held-save notice within 30 s"
 kill -TERM "$running"
 status=0
 wait "$running" || status=$?
 running=
-kill "$holder"
+unhold
 ((status == 1)) || fail "status $status from a held save on the desktop"
 grep -qF "Another program is using your saved game" "$scratch/game.out" || fail "a held save is not told as such"
 cmp -s "$data/save.db" "$scratch/kept.db" || fail "the held save was touched"

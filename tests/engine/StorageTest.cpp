@@ -25,7 +25,9 @@
 #include <csignal>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -36,15 +38,16 @@ using testing::ThrowsMessage;
 using namespace std::chrono_literals;
 using std::chrono::steady_clock;
 
-/// What the thread's own work and the scheduler may add to a wait.
-constexpr std::chrono::milliseconds Overhead{100};
+/// Far above what a frame may wait in all, however busy the machine, and far below what one that waited for a hold
+/// would: the hold outlasts it, and so does a commit's wait in the background.
+constexpr std::chrono::milliseconds FarAboveAFramesWait = SqlitePrefsStore::HoldWait / 2;
 
 steady_clock::duration Since(steady_clock::time_point began) {
     return steady_clock::now() - began;
 }
 
-/// Another program's hold on the save, as a backup's: a read transaction, or an exclusive one that keeps out readers
-/// too. It stands from construction for the given time, or else until `Release`.
+/// Another program's hold on the save: a read transaction, as a backup's, or an exclusive one, as a program's that
+/// writes, which keeps out other writers. It stands from construction for the given time, or else until `Release`.
 class Hold {
 public:
     enum class Kind { Read, Exclusive };
@@ -158,14 +161,16 @@ TEST_F(SaveFile, AKillLeavesItAsOfAWholeFlush) {
         }
         close(progress[1]);
         int flushed = 0;
-        // The journal fills while a flush is under way, which is the moment to strike. Between two flushes it is gone.
-        const auto journalSize = [this] {
+        // The log beside the file grows while a flush is under way, which is the moment to strike: a little further
+        // into the flush each round.
+        const auto logSize = [this] {
             std::error_code gone;
-            const std::uintmax_t size = std::filesystem::file_size(path + "-journal", gone);
+            const std::uintmax_t size = std::filesystem::file_size(path + "-wal", gone);
             return gone ? 0 : size;
         };
         ASSERT_GT(read(progress[0], &flushed, sizeof flushed), 0);
-        for (int look = 0; look < 100000 && journalSize() < round * 10000U; ++look) {
+        const std::uintmax_t flushedSize = logSize();
+        for (int look = 0; look < 100000 && logSize() < flushedSize + round * 10000U; ++look) {
         }
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
@@ -245,55 +250,80 @@ TEST_F(SaveFile, AHoldOfAFewSecondsAtOpenIsWaitedFor) {
     EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}, {"boots", 1}}));
 }
 
-TEST_F(SaveFile, UnderAReadHoldPlayBeginsAndTheWritesWaitForItsEnd) {
+TEST_F(SaveFile, AReaderKeepsNothingWaiting) {
     SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
-    for (const std::chrono::seconds lasting : {1s, 3600s}) {
-        const bool endless = lasting > SqlitePrefsStore::HoldWait;
-        const Values before = SqlitePrefsStore(path).Load();
-        Hold hold(path, Hold::Kind::Read, lasting);
-        const auto launched = steady_clock::now();
-        steady_clock::time_point quitting;
-        {
-            SqlitePrefsStore store(path);
-            engine::Run run;
-            SystemClock clock;
-            Provide<Clock>(clock);
-            Provide<PrefsStore>(store);
-            EXPECT_EQ(PrefsStore::Value(Prefs::GetInt("coins")), before.at("coins"));
-            // As the start flushes the boot count, and then the language.
-            Prefs::SetInt("boots", Prefs::GetInt("boots") + 1);
-            EXPECT_FALSE(Prefs::Flush());
-            Prefs::SetInt("language", Prefs::GetInt("language") + 1);
-            EXPECT_FALSE(Prefs::Flush());
-            Prefs::SetFramesRunning(true);
-            EXPECT_LE(Since(launched), PrefsStore::FrameWait + Overhead) << "the first frame waited for the hold";
-
-            if (!endless) {
-                for (int frame = 0; frame < 300 && !SoonHolds("language", Prefs::GetInt("language"), 1); ++frame) {
-                    Prefs::FollowUp();
-                }
-                EXPECT_TRUE(SoonHolds("boots", Prefs::GetInt("boots"), 1)) << "what waited was not written";
-                EXPECT_TRUE(SoonHolds("language", Prefs::GetInt("language"), 1));
-                EXPECT_TRUE(hold.Ended());
-                EXPECT_FALSE(Prefs::KeepsFailing()) << "a failure was told before it lasted";
-            }
-            // As the play time is saved, which the quit finds under way.
-            Prefs::FollowUp();
-            Prefs::SetInt("play", Prefs::GetInt("play") + 1);
-            Prefs::BeginFlush();
-            Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
-            quitting = steady_clock::now();
-            run.Quit();
-        }
-        EXPECT_LE(Since(quitting), PrefsStore::QuitWait + Overhead) << "the quit waited too long";
-        EXPECT_NE(hold.Ended(), endless);
-        const Values after = SqlitePrefsStore(path).Load();
-        if (endless) {
-            EXPECT_EQ(after, before);
-        } else {
-            EXPECT_EQ(after, (Values{{"coins", 101}, {"boots", 1}, {"language", 1}, {"play", 1}}));
-        }
+    Hold hold(path, Hold::Kind::Read);
+    int told = 0;
+    {
+        SqlitePrefsStore store(path);
+        engine::Run run;
+        SystemClock clock;
+        Provide<Clock>(clock);
+        Provide<PrefsStore>(store);
+        EXPECT_EQ(Prefs::GetInt("coins"), 100);
+        // As the start flushes the boot count, before the first frame.
+        Prefs::SetInt("boots", 1);
+        EXPECT_TRUE(Prefs::Flush()) << "the start waited for the reader";
+        Prefs::SetFramesRunning(true);
+        EXPECT_TRUE(SoonHolds("boots", 1, 1)) << "a new reader does not see the start while the first still reads";
+        // As the play time is saved, which the quit finds under way.
+        Prefs::SetInt("play", 1);
+        Prefs::BeginFlush();
+        Prefs::SetInt("coins", 101);
+        run.Quit([&told] { ++told; });
     }
+    EXPECT_EQ(told, 0) << "the quit said that it waited";
+    EXPECT_FALSE(hold.Ended());
+    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 101}, {"boots", 1}, {"play", 1}}));
+}
+
+TEST_F(SaveFile, AQuitThatWaitsForAWriterSaysSoForAsLongAsItWaits) {
+    SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
+    {
+        SqlitePrefsStore store(path);
+        engine::Run run;
+        SystemClock clock;
+        Provide<Clock>(clock);
+        Provide<PrefsStore>(store);
+        Prefs::SetFramesRunning(true);
+        // Far shorter than the quit's wait.
+        Hold hold(path, Hold::Kind::Exclusive, 2s);
+        Prefs::SetInt("play", 1);
+        Prefs::BeginFlush();
+        Prefs::SetInt("coins", 101);
+        int toldWhileHeld = 0;
+        run.Quit([&] { toldWhileHeld += hold.Ended() ? 0 : 1; });
+        EXPECT_TRUE(hold.Ended()) << "the quit gave up before the writer was done";
+        EXPECT_GT(toldWhileHeld, 0) << "the quit waited without a word";
+    }
+    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 101}, {"play", 1}}));
+}
+
+TEST_F(SaveFile, OneKeptInTheRollbackJournalKeepsItsValuesAndMovesToTheLog) {
+    Execute("PRAGMA journal_mode = TRUNCATE; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO prefs VALUES ('coins', 100)");
+    const auto journalMode = [this] {
+        return SQLite::Database(path, SQLite::OPEN_READONLY).execAndGet("PRAGMA journal_mode").getString();
+    };
+    {
+        // A reader at the first start of this version keeps the file as it is for that run, and only then.
+        Hold hold(path, Hold::Kind::Read);
+        SqlitePrefsStore store(path);
+        EXPECT_EQ(store.Load(), (Values{{"coins", 100}}));
+        EXPECT_FALSE(store.DamagedSavePath());
+        hold.Release();
+        hold.AwaitEnd();
+        store.Commit({{"boots", 1}}, PrefsStore::FrameWait);
+    }
+    EXPECT_NE(journalMode(), "wal");
+    {
+        SqlitePrefsStore store(path);
+        EXPECT_EQ(store.Load(), (Values{{"coins", 100}, {"boots", 1}}));
+        store.Commit({{"boots", 2}}, PrefsStore::FrameWait);
+    }
+    EXPECT_EQ(journalMode(), "wal");
+    EXPECT_EQ(SqlitePrefsStore(path).Load(), (Values{{"coins", 100}, {"boots", 2}}));
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal")) << "the log was not taken back into the file";
 }
 
 TEST_F(SaveFile, DuringPlayAHoldDelaysTheSaveWithoutKeepingTheFrameWaiting) {
@@ -304,38 +334,37 @@ TEST_F(SaveFile, DuringPlayAHoldDelaysTheSaveWithoutKeepingTheFrameWaiting) {
     Provide<Clock>(clock);
     Provide<PrefsStore>(store);
     Prefs::SetFramesRunning(true);
-    for (const Hold::Kind kind : {Hold::Kind::Read, Hold::Kind::Exclusive}) {
-        Hold hold(path, kind, 3s);
-        // The first frame flushes twice, as the login bonus does; the next begins with the flush in the background
-        // that took what the first failed to write. Each flushes once more with nothing to write.
-        for (int frame = 0; frame < 2; ++frame) {
-            Prefs::FollowUp();
-            const auto began = steady_clock::now();
-            Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
-            if (frame == 0) {
-                EXPECT_FALSE(Prefs::Flush());
-            } else {
-                Prefs::BeginFlush();
-            }
-            Prefs::SetInt("lives", Prefs::GetInt("lives") + 1);
+    // A reader delays nothing, as above, so another program writes.
+    Hold hold(path, Hold::Kind::Exclusive);
+    // The first frame flushes twice, as the login bonus does; the next begins with the flush in the background
+    // that took what the first failed to write. Each flushes once more with nothing to write.
+    for (int frame = 0; frame < 2; ++frame) {
+        Prefs::FollowUp();
+        const auto began = steady_clock::now();
+        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+        if (frame == 0) {
             EXPECT_FALSE(Prefs::Flush());
-            const auto idle = steady_clock::now();
-            EXPECT_FALSE(Prefs::Flush()) << "what is under way is not yet written";
-            EXPECT_LE(Since(idle), Overhead) << "a flush with nothing to write waited";
-            EXPECT_LE(Since(began), PrefsStore::FrameWait + Overhead) << "the frame waited too long";
+        } else {
+            Prefs::BeginFlush();
         }
-        EXPECT_FALSE(hold.Ended()) << "the frame waited for the other program";
-        hold.AwaitEnd();
-        // All reaches the file without another flush: what failed follows what was under way, as frames go on.
-        for (int frame = 0; frame < 300 && !SoonHolds("lives", Prefs::GetInt("lives"), 1); ++frame) {
-            Prefs::FollowUp();
-        }
-        EXPECT_TRUE(SoonHolds("lives", Prefs::GetInt("lives"), 1));
-        EXPECT_TRUE(SoonHolds("coins", Prefs::GetInt("coins"), 1));
-        EXPECT_TRUE(Prefs::Flush());
-        EXPECT_FALSE(Prefs::KeepsFailing());
+        Prefs::SetInt("lives", Prefs::GetInt("lives") + 1);
+        EXPECT_FALSE(Prefs::Flush());
+        const auto idle = steady_clock::now();
+        EXPECT_FALSE(Prefs::Flush()) << "what is under way is not yet written";
+        EXPECT_LT(Since(idle), FarAboveAFramesWait) << "a flush with nothing to write waited";
+        EXPECT_LT(Since(began), FarAboveAFramesWait) << "the frame waited for the other program";
     }
-    EXPECT_EQ(store.Load(), (Values{{"coins", 104}, {"lives", 4}}));
+    hold.Release();
+    hold.AwaitEnd();
+    // All reaches the file without another flush: what failed follows what was under way, as frames go on.
+    for (int frame = 0; frame < 300 && !SoonHolds("lives", Prefs::GetInt("lives"), 1); ++frame) {
+        Prefs::FollowUp();
+    }
+    EXPECT_TRUE(SoonHolds("lives", Prefs::GetInt("lives"), 1));
+    EXPECT_TRUE(SoonHolds("coins", Prefs::GetInt("coins"), 1));
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_FALSE(Prefs::KeepsFailing());
+    EXPECT_EQ(store.Load(), (Values{{"coins", 102}, {"lives", 2}}));
 }
 
 TEST_F(SaveFile, OnlyAFailureThatLastsIsToldOf) {
@@ -350,7 +379,7 @@ TEST_F(SaveFile, OnlyAFailureThatLastsIsToldOf) {
     const auto told = [&log] {
         return std::ranges::count(log.lines, Log::Level::Notice, &support::LogRecorder::Line::level);
     };
-    Hold hold(path, Hold::Kind::Read);
+    Hold hold(path, Hold::Kind::Exclusive);
     // Flushes that come as quickly as at start.
     for (int coins = 101; coins <= 106; ++coins) {
         Prefs::SetInt("coins", coins);
@@ -366,6 +395,7 @@ TEST_F(SaveFile, OnlyAFailureThatLastsIsToldOf) {
         clock.Advance(1);
     }
     EXPECT_GT(told(), 0);
+    EXPECT_TRUE(Prefs::FailsForHold()) << "the hold is not told as the cause";
     hold.Release();
     hold.AwaitEnd();
     // The first that failed went on in the background, and is written first.
@@ -447,17 +477,31 @@ TEST_F(SaveFile, AnUnreadableOneIsTakenNeitherForMissingNorForDamaged) {
 TEST_F(SaveFile, OneThatMayOnlyBeReadIsToldAsSuchAndLeftAsItWas) {
     SqlitePrefsStore(path).Commit({{"coins", 100}}, PrefsStore::FrameWait);
     const std::string before = folder.Read("save.db");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    {
-        const support::AsNobody nobody({folder.Path(), path});
-        EXPECT_THROW(SqlitePrefsStore store(path), FileReadOnly);
-        EXPECT_EQ(SqlitePrefsStore::ReadOnly(path), (Values{{"coins", 100}}));
-        // Nothing at all to read is no read-only save.
-        EXPECT_THROW(SqlitePrefsStore::ReadOnly(folder.PathOf("missing.db")), Failure);
+    const auto listing = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> files = listing();
+    using std::filesystem::perms;
+    // The file, and the folder in which its log would lie.
+    for (const std::string& locked : {path, folder.Path()}) {
+        const perms kept = std::filesystem::status(locked).permissions();
+        std::filesystem::permissions(locked, perms::owner_write, std::filesystem::perm_options::remove);
+        {
+            const support::AsNobody nobody({folder.Path(), path});
+            EXPECT_THROW(SqlitePrefsStore store(path), FileReadOnly) << locked;
+            EXPECT_EQ(SqlitePrefsStore::ReadOnly(path), (Values{{"coins", 100}})) << locked;
+            // Nothing at all to read is no read-only save.
+            EXPECT_THROW(SqlitePrefsStore::ReadOnly(folder.PathOf("missing.db")), Failure);
+        }
+        std::filesystem::permissions(locked, kept);
+        EXPECT_TRUE(folder.Read("save.db") == before) << locked;
+        EXPECT_EQ(listing(), files) << locked;
     }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_TRUE(folder.Read("save.db") == before);
-    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
 TEST(DataFolder, IsMadeOnDemandAndHeldByOneAtATime) {

@@ -100,6 +100,14 @@ TEST_F(Presents, AClaimIsCreditedForGoodAfterItsRowOrItsSceneHasGone) {
     EXPECT_EQ(Data::CoinCount(), 250);
 }
 
+TEST_F(Presents, WithoutTheGamesOwnServerTheySayThatItCouldNotStart) {
+    serverUrl.clear();
+    NewRun();
+    OpenBox();
+    EXPECT_THAT(Words("List"), HasSubstr("The game's own server"));
+    EXPECT_THAT(Words("List"), testing::Not(HasSubstr("connection")));
+}
+
 TEST_F(Presents, FailuresCreditNothingAndTheNextLoadOffersThePresentAgain) {
     OpenBox();
     http.Fail(Fault::Refuse);

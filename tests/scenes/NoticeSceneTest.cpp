@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/detail/Geometry.h"
 #include "foundation/dialog/StartupNotices.h"
 #include "scenes/Program.h"
 #include "support/GameStage.h"
@@ -34,6 +36,21 @@ TEST_F(NoticeScene, ShowsTheNoticesOneAfterAnotherInPlaceOfTheWait) {
     Tap(FindVisible("Ok"));
     ASSERT_TRUE(Until([&] { return notices->IsDone(); }));
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(NoticeScene, ATallNoticeLeavesTheLogoWholeAndFitsTheScreen) {
+    run->Launch(scenes::NoticeProgram());
+    const Ref<StartupNotices> notices = engine::Scene::Find<StartupNotices>();
+    std::string tall = "1";
+    for (int line = 2; line <= 16; ++line) {
+        tall += "\n" + std::to_string(line);
+    }
+    notices->Tell(tall);
+    Seconds(1);
+    const engine::Rect logo = ui::detail::CanvasBounds(FindVisible("Logo"));
+    const engine::Rect frame = ui::detail::CanvasBounds(FindVisible("Frame", FindVisible("StartupNotice Dialog")));
+    EXPECT_LE(frame.Max().y, logo.Min().y) << "the notice covers the logo";
+    EXPECT_GE(frame.Min().y, -ui::CanvasSize.y / 2) << "the notice runs off the screen";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Failure.h"
+#include "engine/storage/FileHeld.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace support {
@@ -12,6 +13,9 @@ struct MemoryPrefsStore final : engine::PrefsStore {
     void Commit(const Changes& changes, std::chrono::milliseconds /*longest*/) override {
         if (diskFull) {
             throw engine::Failure("the disk is full");
+        }
+        if (held) {
+            throw engine::FileHeld("another program holds the save");
         }
         ++commits;
         for (const auto& [key, value] : changes) {
@@ -26,6 +30,7 @@ struct MemoryPrefsStore final : engine::PrefsStore {
     Values saved;
     int commits = 0;
     bool diskFull = false;
+    bool held = false;
 };
 
 } // namespace support

@@ -3,6 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/storage/FileHeld.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/time/Clock.h"
 
@@ -73,6 +74,10 @@ struct State {
     /// When the first flush that failed since the last success began.
     std::optional<double> failingSince;
     bool keepsFailing = false;
+    /// Whether the last flush that failed found the save held by another program.
+    bool failedForHold = false;
+    /// From the quit on, while a flush waits for another program's hold.
+    Action whileHeld;
     /// From the quit on, when no frame is left to take in a flush in the background.
     bool quitting = false;
     /// Until when the flushes of this frame, or of the start or the quit, may wait for another program that holds the
@@ -134,6 +139,7 @@ bool Attempt(Step step, std::optional<double> began = std::nullopt) {
         step();
         return true;
     } catch (const Failure& failure) {
+        state->failedForHold = dynamic_cast<const FileHeld*>(&failure) != nullptr;
         Failed(failure.what(), began.value_or(Now()));
         state->changes.merge(state->underWay);
         state->spareChanges.Reclaim(state->underWay);
@@ -170,6 +176,40 @@ bool StartFlush() {
     state->underWay.swap(state->changes);
     state->underWayBegan = Now();
     return Attempt([] { state->store.BeginCommit(state->underWay); }, state->underWayBegan);
+}
+
+/// At the quit: `FinishFlush` within what is left of the wait, which tells the player while it waits for a hold.
+std::optional<bool> FinishFlushAtQuit() {
+    // A frame's length, so that the window keeps being drawn.
+    constexpr milliseconds Step{16};
+    while (true) {
+        const milliseconds left = Left();
+        if (const std::optional<bool> finished = FinishFlush(std::min(left, Step));
+            finished || left == milliseconds(0)) {
+            return finished;
+        }
+        if (state->store.WaitsForHold()) {
+            Invoke(state->whileHeld);
+        }
+    }
+}
+
+/// At the quit, when a flush comes: all that waits, in the background, so that the player can be told of a hold.
+bool FlushAtQuit() {
+    if (!FinishFlushAtQuit().has_value()) {
+        if (!state->changes.empty()) {
+            Failed("the flush before is still waiting to be written", Now());
+        }
+        return false;
+    }
+    if (state->changes.empty()) {
+        return true;
+    }
+    if (!StartFlush()) {
+        return false;
+    }
+    state->store.LimitCommit(Left());
+    return FinishFlushAtQuit().value_or(false);
 }
 
 } // namespace
@@ -218,10 +258,12 @@ void SetString(std::string_view key, std::string value) {
 }
 
 bool Flush() {
+    if (state->quitting) {
+        return FlushAtQuit();
+    }
     // With nothing to write, it only takes in how the flush under way ended. At the quit it waits for that one, as
     // what it fails to write is left to this flush.
-    const bool waits = !state->changes.empty() || state->quitting;
-    if (!FinishFlush(waits ? Left() : milliseconds(0)).has_value()) {
+    if (!FinishFlush(state->changes.empty() ? milliseconds(0) : Left()).has_value()) {
         if (!state->changes.empty()) {
             Failed("the flush before is still waiting to be written", Now());
             state->followUpWanted = true;
@@ -232,11 +274,8 @@ bool Flush() {
         return true;
     }
     if (!Attempt([] { state->store.Commit(state->changes, Left()); })) {
-        // So that it is written once the save can be written again, whether or not another flush comes. From the
-        // quit on, no frame would take it in.
-        if (!state->quitting) {
-            StartFlush();
-        }
+        // So that it is written once the save can be written again, whether or not another flush comes.
+        StartFlush();
         return false;
     }
     Saved();
@@ -248,10 +287,14 @@ bool KeepsFailing() {
     return state->keepsFailing;
 }
 
+bool FailsForHold() {
+    return state->failedForHold;
+}
+
 void BeginFlush() {
     if (state->quitting) {
         // No frame is left to take it in, and the quit waits only so long.
-        Flush();
+        FlushAtQuit();
     } else if (!FinishFlush(milliseconds(0)).has_value()) {
         state->followUpWanted = true;
     } else if (!state->changes.empty()) {
@@ -270,8 +313,9 @@ void FollowUp() {
     }
 }
 
-void SetFramesRunning(bool running) {
+void SetFramesRunning(bool running, Action whileHeld) {
     state->quitting = !running;
+    state->whileHeld = std::move(whileHeld);
     state->waitsUntil = steady_clock::now() + (running ? PrefsStore::FrameWait : PrefsStore::QuitWait);
     if (!running && !state->underWay.empty()) {
         state->store.LimitCommit(PrefsStore::QuitWait);

@@ -5,6 +5,8 @@
 // Reads and writes go to memory. Only `Flush` reaches storage, and it also happens when the application pauses or
 // quits. A value of another type than the one asked for reads as the fallback, and so does a float that is not finite.
 
+#include "engine/core/Action.h"
+
 #include <string>
 #include <string_view>
 
@@ -35,11 +37,15 @@ void BeginFlush();
 /// Once flushes have failed for some seconds, until one succeeds, which takes all that waited. A flush in the
 /// background counts when it has been taken in.
 bool KeepsFailing();
+/// Whether the last flush that failed found the save held by another program, rather than the disk or the file to
+/// blame.
+bool FailsForHold();
 /// Once a frame, at its beginning: takes in how a flush in the background ended, as soon as it has, and begins the one
 /// that waited for it, if any did.
 void FollowUp();
 /// Whether frames run. Once they stop, at the quit, the flushes wait for another program's hold, and for a flush in the
-/// background under way, no longer in all than `PrefsStore::QuitWait`; what they cannot write is lost.
-void SetFramesRunning(bool running);
+/// background under way, no longer in all than `PrefsStore::QuitWait`; what they cannot write is lost. Meanwhile they
+/// call `whileHeld` about once a frame's time for as long as the save is held, so that the player can be told.
+void SetFramesRunning(bool running, Action whileHeld = {});
 
 } // namespace engine::Prefs

@@ -40,6 +40,9 @@ public:
     /// From now on, the work between the halves waits at most that long for another program that holds the store. It
     /// may be asked while that work goes on.
     virtual void LimitCommit(std::chrono::milliseconds /*longest*/) {}
+    /// Whether a commit waits at this moment for another program that holds the store. It may be asked while the work
+    /// between the halves goes on.
+    virtual bool WaitsForHold() const { return false; }
 };
 
 } // namespace engine

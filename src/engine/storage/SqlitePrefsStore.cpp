@@ -1,7 +1,9 @@
 #include "engine/storage/SqlitePrefsStore.h"
 
+#include "engine/core/Action.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DamagedFile.h"
 #include "engine/storage/FileHeld.h"
 #include "engine/storage/FileReadOnly.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -25,6 +28,21 @@ namespace {
 constexpr int LongestText = 8 << 20;
 /// How often a wait for another program looks whether the file is free, or the wait is over.
 constexpr std::chrono::milliseconds WaitStep{5};
+
+/// For the path of a file name URI, in which these have a meaning of their own.
+std::string EscapedForUri(std::string_view path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr std::string_view Digits = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            escaped += {'%', Digits[byte >> 4U], Digits[byte & 0xFU]};
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
 
 [[noreturn]] void ThrowUnreadable(const std::string& path, std::string_view reason) {
     throw Failure(Format("cannot open the save {0}: {1}", path, reason));
@@ -43,6 +61,15 @@ void EnsurePrivateFile(const std::string& path) {
     }
     fchmod(file, OwnerOnly);
     close(file);
+    // The write-ahead log goes beside the file: in a folder that takes no files, the save can be neither written nor
+    // read.
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS)) {
+        throw FileReadOnly(Format("cannot write in the folder of the save {0}: {1}", path, std::strerror(errno)));
+    }
 }
 
 SQLite::Statement PrepareUpsert(const SQLite::Database& database) {
@@ -112,7 +139,10 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path, std::chrono::milliseconds h
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
 PrefsStore::Values SqlitePrefsStore::ReadOnly(const std::string& path) try {
-    return LoadFrom(SQLite::Database(path, SQLite::OPEN_READONLY, static_cast<int>(FrameWait.count())));
+    // A save in the write-ahead log would otherwise want files beside it, which it would leave there. What a log of an
+    // unfinished run holds is passed over.
+    const std::string uri = "file:" + EscapedForUri(path) + "?immutable=1";
+    return LoadFrom(SQLite::Database(uri, SQLite::OPEN_READONLY | SQLite::OPEN_URI));
 } catch (const SQLite::Exception& error) {
     ThrowUnreadable(path, error.what());
 }
@@ -142,9 +172,11 @@ void SqlitePrefsStore::LimitCommit(std::chrono::milliseconds longest) {
     waitsUntil_ = std::min(waitsUntil_.load(), std::chrono::steady_clock::now() + longest);
 }
 
-int SqlitePrefsStore::WaitWhileHeld(void* store, int /*attempts*/) {
-    const auto left = static_cast<SqlitePrefsStore*>(store)->waitsUntil_.load() - std::chrono::steady_clock::now();
-    if (left <= std::chrono::steady_clock::duration::zero()) {
+int SqlitePrefsStore::WaitWhileHeld(void* opened, int /*attempts*/) {
+    auto& store = *static_cast<SqlitePrefsStore*>(opened);
+    const auto left = store.waitsUntil_.load() - std::chrono::steady_clock::now();
+    store.waitsForHold_ = left > std::chrono::steady_clock::duration::zero();
+    if (!store.waitsForHold_) {
         return 0;
     }
     std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, WaitStep));
@@ -152,10 +184,16 @@ int SqlitePrefsStore::WaitWhileHeld(void* store, int /*attempts*/) {
 }
 
 void SqlitePrefsStore::Transact(const Changes& changes) try {
-    SQLite::Transaction transaction(*database_);
+    const Finally waited([this] { waitsForHold_ = false; });
+    // At once, so that the wait for another program is at the beginning: a transaction that has read is refused
+    // without a wait.
+    SQLite::Transaction transaction(*database_, SQLite::TransactionBehavior::IMMEDIATE);
     Write(*database_, changes);
     transaction.commit();
 } catch (const SQLite::Exception& error) {
+    if (TellsOfHold(error)) {
+        throw FileHeld(Format("{0}: another program holds it ({1})", path_, error));
+    }
     throw Failure(Format("{0}: {1}", path_, error));
 }
 
@@ -164,9 +202,18 @@ bool SqlitePrefsStore::Open() try {
     database_ = std::make_unique<SQLite::Database>(path_, SQLite::OPEN_READWRITE);
     waitsUntil_ = std::chrono::steady_clock::now() + holdWait_;
     sqlite3_busy_handler(database_->getHandle(), WaitWhileHeld, this);
-    // A rollback journal keeps the whole save in the one file, for whoever copies it.
-    database_->exec("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
-    return database_->execAndGet("PRAGMA integrity_check(1)").getString() == "ok" && !RefusesWrites();
+    database_->exec("PRAGMA synchronous = FULL");
+    // Before anything that may write, so that a damaged file is moved aside as it was.
+    if (database_->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
+        return false;
+    }
+    // Another program may read, but while one writes, the game waits for it.
+    database_->exec("BEGIN IMMEDIATE; ROLLBACK");
+    if (RefusesWrites()) {
+        return false;
+    }
+    UseWriteAheadLog();
+    return true;
 } catch (const SQLite::Exception& error) {
     if (TellsOfHold(error)) {
         ThrowHeld(error);
@@ -175,6 +222,23 @@ bool SqlitePrefsStore::Open() try {
         ThrowUnreadable(path_, error.what());
     }
     return false;
+}
+
+void SqlitePrefsStore::UseWriteAheadLog() {
+    // A save of an older version that another program reads just now stays in its rollback journal for this run: the
+    // change must wait for every reader, and the game does not.
+    waitsUntil_ = std::chrono::steady_clock::now() + FrameWait;
+    try {
+        if (database_->execAndGet("PRAGMA journal_mode = WAL").getString() == "wal") {
+            return;
+        }
+    } catch (const SQLite::Exception& error) {
+        if (!TellsOfHold(error)) {
+            throw;
+        }
+    }
+    Log::Info("The save {0} keeps its rollback journal for now, as another program reads it", path_);
+    database_->exec("PRAGMA journal_mode = TRUNCATE");
 }
 
 bool SqlitePrefsStore::RefusesWrites() {

@@ -16,7 +16,9 @@ class Exception;
 
 namespace engine {
 
-/// The stored settings in an SQLite file that only its owner can read, as the table `prefs(key, value)`.
+/// The stored settings in an SQLite file that only its owner can read, as the table `prefs(key, value)`. It keeps a
+/// write-ahead log beside it, in "-wal" and "-shm" files, which the last connection takes back into the file as it
+/// closes; a run that ends otherwise leaves them, and the next open takes them in.
 ///
 /// A row that `Prefs` could not have written (a blob, a number out of range, an enormous text) is left where it is and
 /// reads as absent.
@@ -44,11 +46,14 @@ public:
     void FinishCommit() override { worker_.Finish(); }
     bool AwaitCommit(std::chrono::milliseconds longest) override { return worker_.AwaitIdle(longest); }
     void LimitCommit(std::chrono::milliseconds longest) override;
+    bool WaitsForHold() const override { return waitsForHold_; }
 
 private:
     /// False when the file is damaged, also when it reads well but takes no write.
     bool Open();
     bool RefusesWrites();
+    /// So that a program that only reads the file keeps no commit waiting, and sees each as soon as it is made.
+    void UseWriteAheadLog();
     void MoveAside();
     [[noreturn]] void ThrowHeld(const SQLite::Exception& error) const;
     /// Within the wait that the caller set.
@@ -60,6 +65,7 @@ private:
     std::chrono::milliseconds holdWait_;
     /// Until when a statement waits for another program; the worker's wait can be cut short meanwhile.
     std::atomic<std::chrono::steady_clock::time_point> waitsUntil_;
+    std::atomic<bool> waitsForHold_ = false;
     std::unique_ptr<SQLite::Database> database_;
     std::optional<std::string> damagedSavePath_;
     Worker worker_;

@@ -18,7 +18,7 @@ void SaveNotice::CreateInstance() {
 void SaveNotice::OnLateFrame() {
     if (engine::Prefs::KeepsFailing() != failing) {
         failing = !failing;
-        Tell(failing ? view.failing : view.working);
+        Tell(!failing ? view.working : engine::Prefs::FailsForHold() ? view.held : view.failing);
     }
     if (secondsLeft > 0) {
         secondsLeft -= Time::UnscaledDelta();
@@ -28,9 +28,16 @@ void SaveNotice::OnLateFrame() {
     }
 }
 
+void SaveNotice::TellHeldAtQuit() {
+    if (const Ref<SaveNotice> notice = *instance) {
+        notice->view.heldAtQuit.SetActive(true);
+    }
+}
+
 void SaveNotice::Tell(Node message) {
-    view.failing.SetActive(message == view.failing);
-    view.working.SetActive(message == view.working);
+    for (const Node shown : {view.failing, view.held, view.working}) {
+        shown.SetActive(shown == message);
+    }
     // From the start, also when the other message was still showing.
     view.notice.SetActive(false);
     view.notice.SetActive(true);

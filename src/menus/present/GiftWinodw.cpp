@@ -117,7 +117,10 @@ void GiftWinodw::UpdateNotes() {
     const bool empty = state == LoadState::Loaded &&
                        std::ranges::none_of(RowsOf(historyFlag), [](Ref<GiftIndex> row) { return bool{row}; });
     view.loadingNote.SetActive(state == LoadState::Loading);
-    view.failureNote.SetActive(state == LoadState::Failed);
+    // A run keeps its address: without one, the game's own server could not start.
+    const bool offline = Url::Main().empty();
+    view.failureNote.SetActive(state == LoadState::Failed && !offline);
+    view.offlineNote.SetActive(state == LoadState::Failed && offline);
     view.noGiftsNote.SetActive(empty && !historyFlag);
     view.noHistoryNote.SetActive(empty && historyFlag);
 }

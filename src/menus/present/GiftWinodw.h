@@ -30,6 +30,8 @@ public:
         /// One of these says why the list has no rows.
         Node loadingNote;
         Node failureNote;
+        /// A failure where the game's own server could not start, rather than a connection.
+        Node offlineNote;
         Node noGiftsNote;
         Node noHistoryNote;
     };

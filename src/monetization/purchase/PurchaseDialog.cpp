@@ -6,6 +6,7 @@
 #include "foundation/utility/Utility.h"
 #include "monetization/purchase/PurchaseManager.h"
 #include "monetization/purchase/PurchaseNode.h"
+#include "server/Url.h"
 
 namespace {
 
@@ -51,7 +52,12 @@ void PurchaseDialog::SuccessGetProductList(std::vector<CoinPack> packs) {
 
 void PurchaseDialog::ConnectionFailure() {
     CommunicationPanel::CloseLoad();
-    CommunicationPanel::OpenError();
+    // A run keeps its address: without one, the game's own server could not start.
+    if (Url::Main().empty()) {
+        view.offlineObject->Open();
+    } else {
+        CommunicationPanel::OpenError();
+    }
 }
 
 void PurchaseDialog::ClickNode(const CoinPack& pack) {

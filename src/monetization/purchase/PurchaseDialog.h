@@ -18,6 +18,8 @@ public:
         Ref<DialogOpenClose> productObject;
         Ref<DialogOpenClose> successObject;
         Ref<DialogOpenClose> failureObject;
+        /// In place of the communication error where the game's own server could not start.
+        Ref<DialogOpenClose> offlineObject;
         /// On the success dialog: what was bought.
         Ref<ui::Text> grantedText;
     };

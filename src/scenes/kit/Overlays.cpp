@@ -47,6 +47,20 @@ Node SaveMessage(Node card, TextKey title, TextKey text, Sprite icon, Color colo
     return message;
 }
 
+/// Over all of the screen, which no longer takes touches, and without an animation, as no frame plays.
+Node BuildHeldAtQuit(Node canvas) {
+    const Node screen = Hidden(Fill(canvas.AddChild("Held At Quit")));
+    BackFilter(screen, 0.6F);
+    const ui::Padding padding{.left = 32, .top = 30, .right = 32, .bottom = 34};
+    const Node card =
+        Put(Column(screen, 18, padding), anchor::Center, {0, 0}, {ui::CanvasSize.x - 2 * theme::Margin, 0});
+    card.Add<ui::SizeFitter>(ui::Axis::Vertical);
+    Paint(card, sprite::Panel);
+    Picture(card, sprite::IconClock, Vec2(64), theme::Gold);
+    Label(card, text::SavingHeldAtQuit, {.size = 30});
+    return screen;
+}
+
 /// Below the top bar of any screen, so that the score and the coins stay in view.
 void BuildSaveNotice(Node root) {
     constexpr float Below = 118;
@@ -60,7 +74,10 @@ void BuildSaveNotice(Node root) {
     const SaveNotice::View view{
         .notice = card,
         .failing = SaveMessage(card, text::SaveFailingTitle, text::SaveFailing, sprite::IconWarning, theme::Coral),
+        .held = Named(SaveMessage(card, text::SaveFailingTitle, text::SaveHeld, sprite::IconWarning, theme::Coral),
+                      "SaveHeld"),
         .working = SaveMessage(card, text::SaveWorksAgainTitle, text::SaveWorksAgain, sprite::IconCheck, theme::Mint),
+        .heldAtQuit = BuildHeldAtQuit(canvas),
     };
     constexpr float Leaves = SaveNotice::ShownSeconds - 0.4F;
     Animate(card,

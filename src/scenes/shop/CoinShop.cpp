@@ -84,11 +84,14 @@ void BuildCoinShop(Node scene) {
     success.root.Add<PlaySound>(SoundName::Se::SE_CoinGet, true);
     Button(success.actions, text::Ok, success.Closer());
 
-    canvas.Add<PurchaseDialog>({.nodeBase = rowTemplate,
-                                .productObject = products.openClose,
-                                .successObject = success.openClose,
-                                .failureObject = BuildFailureDialog(canvas),
-                                .grantedText = granted});
+    canvas.Add<PurchaseDialog>(
+        {.nodeBase = rowTemplate,
+         .productObject = products.openClose,
+         .successObject = success.openClose,
+         .failureObject = BuildFailureDialog(canvas),
+         .offlineObject =
+             Notice(canvas, text::ShopOfflineTitle, {sprite::IconWarning, theme::Gold}, text::ShopOffline).openClose,
+         .grantedText = granted});
 }
 
 } // namespace scenes

@@ -12,7 +12,7 @@ using namespace widgets;
 void BuildNoticeScene(Node scene) {
     BuildTitleBackdrop(scene);
     const Node canvas = Canvas(scene, "Notices", theme::order::Screen);
-    BuildLogo(canvas);
+    const Node logo = NodeOf(BuildLogo(canvas));
 
     const Node waiting = Hidden(Fill(canvas.AddChild("Waiting")));
     Put(Spinner(waiting), anchor::Center, {0, 100});
@@ -24,6 +24,10 @@ void BuildNoticeScene(Node scene) {
         MessageDialog(canvas, {.canCloseBack = false, .width = WideDialog}, {sprite::IconWarning, theme::Gold});
     notice.root.SetName("StartupNotice Dialog");
     const Ref<ui::Text> message = ValueLabel(notice.body, {.size = 28});
+    // Below the logo, which stays whole, and bright over the backdrop, however tall the notice grows.
+    constexpr float BelowLogo = 12;
+    Put(notice.frame, anchor::Top, {0, logo.AnchoredPosition().y - logo.Size().y - BelowLogo});
+    logo.MoveToFront();
     Button(notice.actions, text::Ok, notice.Closer());
     canvas.Add<StartupNotices>({waiting, waitingFor, notice.openClose, message});
 }

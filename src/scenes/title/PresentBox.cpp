@@ -68,6 +68,7 @@ void BuildPresentBox(Node canvas, const ButtonParts& menuButton) {
                               .newLabel3 = Hidden(NodeOf(waiting)),
                               .loadingNote = Hidden(Spinner(list.root)),
                               .failureNote = ListNote(list, text::PresentsUnavailable, sprite::IconWarning),
+                              .offlineNote = ListNote(list, text::PresentsOffline, sprite::IconWarning),
                               .noGiftsNote = ListNote(list, text::NoPresents, sprite::IconGift),
                               .noHistoryNote = ListNote(list, text::NoPresentHistory, sprite::IconClock)});
     gifts.button->onClick.Add(Bind(window, &GiftWinodw::GetList));

@@ -29,6 +29,7 @@ constexpr const char* Shop = "CoinShop Dialog";
 constexpr const char* Granted = "PurchaseDoneTitle Dialog";
 constexpr const char* Failed = "PurchaseFailedTitle Dialog";
 constexpr const char* NoConnection = "ConnectionErrorTitle Dialog";
+constexpr const char* Offline = "ShopOfflineTitle Dialog";
 /// The coins of the last pack, which is the one that a click finds.
 constexpr int Pack = 7000;
 
@@ -77,7 +78,7 @@ protected:
         if (!Until([] { return !CommunicationPanel::IsLoading(); }, 120)) {
             return "still loading";
         }
-        for (const char* notice : {NoConnection, Failed, Granted}) {
+        for (const char* notice : {NoConnection, Offline, Failed, Granted}) {
             if (FindVisible(notice)) {
                 Click("Ok");
                 Seconds(0.4);
@@ -262,6 +263,15 @@ TEST_F(Purchases, AFailedOpeningShowsTheErrorAndTheNextOneStartsOver) {
         PurchaseDialog::Open();
         EXPECT_EQ(Outcome(), Shop);
     }
+}
+
+TEST_F(Purchases, WithoutTheGamesOwnServerTheShopSaysThatItCouldNotStart) {
+    serverUrl.clear();
+    NewRun();
+    EnterShopScene();
+    PurchaseDialog::Open();
+    EXPECT_EQ(Outcome(), Offline);
+    EXPECT_FALSE(FindVisible(Shop));
 }
 
 TEST_F(Purchases, AListActionThatThrowsDoesNotBlockTheShop) {

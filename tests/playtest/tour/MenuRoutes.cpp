@@ -203,11 +203,20 @@ void TourOffline(TourStage& tour) {
     tour.save.diskFull = false;
     tour.Await("SaveWorksAgainTitle Label", 0.5, SavesTwice);
     tour.Picture("save-works-again");
+    tour.save.held = true;
+    tour.Await("SaveHeld", 0.5, SavesTwice);
+    tour.Picture("save-held");
+    tour.save.held = false;
+    tour.Await("SaveWorksAgainTitle Label", 0.5, SavesTwice);
 
     // A run with no server at all, as when the game's own could not start.
     tour.serverUrl.clear();
     Relaunch(tour);
     tour.Visit("Ranking", "ranking-no-server");
+    tour.Click("Close");
+    tour.Visit("Presents", "presents-no-server");
+    tour.Click("Close");
+    tour.Visit("Coins", "coin-shop-no-server");
 }
 
 void TourSettings(TourStage& tour) {
