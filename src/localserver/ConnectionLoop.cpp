@@ -207,9 +207,9 @@ std::size_t ConnectionLoop::MakeRoom(std::size_t count, Clock::time_point looked
     for (auto candidate = candidates_.begin(); candidate != chosen; ++candidate) {
         const int socket = candidate->second;
         Connection& connection = connections_.at(socket);
-        if (connection.Admitted() >= lookedAt) {
-            // Taken in since the sockets were last looked at, it has been read only once, and in a crowd that comes
-            // faster than one turn takes, its request may well have come meanwhile.
+        if (connection.Admitted() >= lookedAt || connection.Received() == 0) {
+            // Taken in since the sockets were last looked at, or silent so far, its request may well have come since
+            // it was last read, in a crowd that comes faster than one turn takes; and closed then, it would be reset.
             Settle(socket, connection, connection.Serve(POLLIN, now));
             if (!connections_.contains(socket)) {
                 ++went;

@@ -65,8 +65,9 @@ private:
     void AcceptWaiting();
     /// Holds a connection from now on, once there is room for it.
     void Admit(int socket);
-    /// Lets as many as `count` connections go, as `EvictionRank` orders them. One admitted after `lookedAt` is read
-    /// once more first, and stays if its request has begun meanwhile. Gives how many went.
+    /// Lets as many as `count` connections go, as `EvictionRank` orders them. One admitted after `lookedAt`, or one
+    /// that has sent nothing yet, is read once more first, and stays if its request has begun meanwhile. Gives how
+    /// many went.
     std::size_t MakeRoom(std::size_t count, Clock::time_point lookedAt = Clock::time_point::max());
     /// Hands over a request, or closes a connection that is over.
     void Settle(int socket, Connection& connection, std::optional<Reading> reading);

@@ -139,6 +139,47 @@ TEST(ConnectionLoop, MakesRoomWithTheOneHeardFromLongestAgoWhenNoneIsStillArrivi
     EXPECT_EQ(silent.ReceiveAll(), "");
 }
 
+TEST(ConnectionLoop, ReadsAConnectionThatHasSaidNothingOnceMoreBeforeItGoesToMakeRoom) {
+    ConnectionLoop::Limits limits = Limits;
+    limits.connections = 3;
+    std::optional<ConnectionLoop> loop;
+    std::optional<Client> halfway;
+    std::optional<Client> quiet;
+    std::optional<Client> newcomer;
+    std::mutex mutex;
+    std::vector<int> held;
+    loop.emplace(limits, [&](ConnectionLoop::Request request) {
+        const std::scoped_lock lock(mutex);
+        // The first two are held unanswered, so that only the quiet one can go.
+        held.push_back(request.socket);
+        if (held.size() == 1) {
+            // Read by the next look over the sockets.
+            EXPECT_TRUE(halfway->Send(Request.substr(10)));
+        } else if (held.size() == 2) {
+            // Within that turn of the loop, the quiet one's request comes, and then a newcomer that needs its place.
+            EXPECT_TRUE(quiet->Send(Request));
+            newcomer.emplace(*loop);
+        } else {
+            loop->Reply(request.socket, "answer to " + request.message.body());
+        }
+    });
+    halfway.emplace(*loop, Request.substr(0, 10));
+    quiet.emplace(*loop);
+    const Client first(*loop, Request);
+
+    bool isInOrder = false;
+    EXPECT_EQ(quiet->ReceiveAll(&isInOrder), "answer to ab");
+    EXPECT_TRUE(isInOrder);
+    {
+        const std::scoped_lock lock(mutex);
+        for (const int socket : std::vector(held.begin(), held.begin() + 2)) {
+            loop->Reply(socket, "answer to ab");
+        }
+    }
+    EXPECT_EQ(first.ReceiveAll(), "answer to ab");
+    EXPECT_EQ(halfway->ReceiveAll(), "answer to ab");
+}
+
 TEST(ConnectionLoop, OnlyRequestsWhoseHeadersCameAreAnsweredWhenTheirTimeIsUp) {
     std::vector<ConnectionLoop::Reading> requests;
     std::optional<ConnectionLoop> loop;
