@@ -7,13 +7,9 @@
 
 #include <array>
 #include <optional>
-#include <thread>
 
 namespace localserver {
 namespace {
-
-/// How often a wait for another program looks whether the file is free, or the wait is over.
-constexpr std::chrono::milliseconds WaitStep{5};
 
 constexpr const char* Pragmas = R"(
     PRAGMA journal_mode = WAL;
@@ -109,15 +105,10 @@ Database::Database(const std::string& path, std::chrono::milliseconds holdWait, 
 
 int Database::WaitWhileHeld(void* database, int attempts) {
     auto& self = *static_cast<Database*>(database);
-    const auto now = std::chrono::steady_clock::now();
     if (attempts == 0) {
-        self.heldSince_ = now;
+        self.heldSince_ = std::chrono::steady_clock::now();
     }
-    if (self.stop_.stop_requested() || now - self.heldSince_ >= self.holdWait_) {
-        return 0;
-    }
-    std::this_thread::sleep_for(WaitStep);
-    return 1;
+    return !self.stop_.stop_requested() && engine::AwaitHold(self.heldSince_ + self.holdWait_) ? 1 : 0;
 }
 
 bool Database::IsReadOnly() {

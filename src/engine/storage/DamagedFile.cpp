@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -58,6 +59,17 @@ bool TellsOfRefusedWrites(const SQLite::Exception& error) {
     // Only the plain code: the others of its kind blame the folder, or a lock file, and not the database.
     return TellsOfDamagedDatabase(code) || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH ||
            error.getExtendedErrorCode() == SQLITE_READONLY;
+}
+
+bool AwaitHold(std::chrono::steady_clock::time_point until) {
+    // Short against the waits that it serves, and long enough to cost nothing while it lasts.
+    constexpr std::chrono::milliseconds Step{5};
+    const auto left = until - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, Step));
+    return true;
 }
 
 bool TellsOfHold(const SQLite::Exception& error) {

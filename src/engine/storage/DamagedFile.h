@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ bool TellsOfRefusedWrites(const SQLite::Exception& error);
 /// Whether another connection has the lock that was waited for: busy is another program's, locked one of this
 /// process's. The file itself may well be sound.
 bool TellsOfHold(const SQLite::Exception& error);
+
+/// One turn of a busy handler's wait for another program that holds the file: false once `until` has come, and
+/// otherwise true after a short sleep that ends no later than then.
+bool AwaitHold(std::chrono::steady_clock::time_point until);
 
 /// Tries `writes`, which stand for every kind that the owner makes, in a transaction that is then taken back. True
 /// where they fail as `TellsOfRefusedWrites` says.

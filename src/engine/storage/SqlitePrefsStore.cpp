@@ -19,15 +19,12 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
-#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int LongestText = 8 << 20;
-/// How often a wait for another program looks whether the file is free, or the wait is over.
-constexpr std::chrono::milliseconds WaitStep{5};
 
 /// For the path of a file name URI, in which these have a meaning of their own.
 std::string EscapedForUri(std::string_view path) {
@@ -174,13 +171,8 @@ void SqlitePrefsStore::LimitCommit(std::chrono::milliseconds longest) {
 
 int SqlitePrefsStore::WaitWhileHeld(void* opened, int /*attempts*/) {
     auto& store = *static_cast<SqlitePrefsStore*>(opened);
-    const auto left = store.waitsUntil_.load() - std::chrono::steady_clock::now();
-    store.waitsForHold_ = left > std::chrono::steady_clock::duration::zero();
-    if (!store.waitsForHold_) {
-        return 0;
-    }
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, WaitStep));
-    return 1;
+    store.waitsForHold_ = AwaitHold(store.waitsUntil_.load());
+    return store.waitsForHold_ ? 1 : 0;
 }
 
 void SqlitePrefsStore::Transact(const Changes& changes) try {
